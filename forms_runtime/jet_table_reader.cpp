@@ -1,0 +1,211 @@
+#include "jet_table_reader.h"
+
+#include "jet_catalog_check.h"
+#include "jet_table_scan.h"
+#include "runtime_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cassert>
+// glib first: mdbtools.h includes it inside extern "C", where its C++ parts do not compile.
+#include <glib.h>
+#include <mdbtools.h>
+
+namespace forms {
+namespace {
+
+using jetcheck::Damaged;
+
+// Values are read whole up to this many bytes of UTF-8: a memo of 65,535
+// characters, the most that can be typed into one.
+constexpr std::size_t valueBufferSize = 3 * 65536;
+
+QString describeFile(const QString& path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("«%1» у теці «%2»").arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+
+RuntimeError notADatabase(const QString& path)
+{
+    return {3343, QStringLiteral("Файл %1 не є базою даних Access або пошкоджений.").arg(describeFile(path))};
+}
+
+// The header names the engine and the version; libmdb reads the version alone
+// and complains on stderr about one it does not know.
+bool hasJetHeader(const QString& path)
+{
+    static constexpr qsizetype headerSize = 0x15;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(headerSize);
+    if (header.size() < headerSize || header[0] != 0)
+        return false;
+    const QByteArray engine = header.mid(4, 16);
+    return (engine == QByteArray("Standard Jet DB", 16) || engine == QByteArray("Standard ACE DB", 16)) &&
+           std::uint8_t(header[0x14]) <= MDB_VER_ACCDB_2019;
+}
+
+// Checked here, as mdb_open() would only say "File not found" on stderr.
+void checkFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw RuntimeError(3024, QStringLiteral("Файл бази даних «%1» не знайдено в теці «%2».")
+                                     .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
+    if (file.isDir())
+        throw RuntimeError(3051, QStringLiteral("Не вдається відкрити базу даних %1: це тека, а не файл.")
+                                     .arg(describeFile(path)));
+    if (!file.isFile())
+        throw notADatabase(path);
+    if (!file.isReadable())
+        throw RuntimeError(3051, QStringLiteral("Не вдається відкрити базу даних %1: немає дозволу на читання.")
+                                     .arg(describeFile(path)));
+    if (!hasJetHeader(path))
+        throw notADatabase(path);
+}
+
+MdbHandle* openDatabase(const QString& path)
+{
+    checkFile(path);
+    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!mdb)
+        throw notADatabase(path);
+    return mdb;
+}
+
+const MdbColumn& columnOf(const MdbTableDef& table, int i)
+{
+    return *static_cast<const MdbColumn*>(g_ptr_array_index(table.columns, guint(i)));
+}
+
+// A table read through libmdb, with every structure that libmdb is about to
+// read checked first: libmdb trusts the file and can crash or hang on damage.
+class MdbTableReader final : public JetTableReader {
+public:
+    MdbTableReader(const QString& path, const QString& tableName)
+        : path_(path), tableName_(tableName), mdb_(openDatabase(path), mdb_close), pages_(mdb_.get()),
+          definition_(readDefinition()), table_(readTable(), mdb_free_tabledef),
+          scan_(pages_, definition_, std::vector<bool>(definition_.columns.size(), true))
+    {
+        bindColumns();
+        moveNext();
+    }
+
+    QStringList fieldNames() const override
+    {
+        QStringList names;
+        for (int i = 0; i < columnCount(); ++i)
+            names.append(QString::fromUtf8(columnOf(*table_, i).name));
+        return names;
+    }
+
+    bool hasCurrentRecord() const override { return current_; }
+
+    QString value(int field) const override
+    {
+        // libmdb gives an OLE value's raw header, which is no text.
+        if (!current_ || field < 0 || field >= columnCount() || columnOf(*table_, field).col_type == MDB_OLE)
+            return {};
+        return QString::fromUtf8(buffers_.get() + std::size_t(field) * valueBufferSize, lengths_[std::size_t(field)]);
+    }
+
+    void moveNext() override
+    {
+        if (started_ && !current_)
+            return;
+        started_ = true;
+        current_ = false;
+        bool expected = false;
+        try {
+            expected = scan_.next();
+        } catch (const Damaged&) {
+            throw damagedRecord();
+        }
+        const bool fetched = mdb_fetch_row(table_.get()) != 0;
+        // The checks follow libmdb step by step; a difference is a fault in them.
+        const bool agree = fetched == expected && (!fetched || (table_->cur_phys_pg == scan_.physicalPage() &&
+                                                                table_->cur_row == scan_.nextRow()));
+        assert(agree);
+        if (!agree)
+            throw damagedRecord();
+        current_ = fetched;
+        recordsRead_ += fetched;
+    }
+
+private:
+    int columnCount() const { return int(table_->num_cols); }
+
+    RuntimeError damagedRecord() const
+    {
+        return {3343, QStringLiteral("Файл бази даних %1 пошкоджений: запис №%2 таблиці «%3» не вдається прочитати.")
+                          .arg(describeFile(path_))
+                          .arg(recordsRead_ + 1)
+                          .arg(tableName_)};
+    }
+
+    // The catalog and the table's definition, checked before libmdb reads
+    // them. The catalog is read once: reading it again would leave the entry
+    // that the table keeps dangling.
+    jetcheck::TableDefinition readDefinition()
+    {
+        try {
+            jetcheck::checkCatalog(pages_);
+            if (!mdb_read_catalog(mdb_.get(), MDB_TABLE))
+                throw notADatabase(path_);
+            entry_ = mdb_get_catalogentry_by_name(mdb_.get(), tableName_.toUtf8().constData());
+            if (!entry_)
+                throw RuntimeError(3078, QStringLiteral("У базі даних %1 немає таблиці «%2».")
+                                             .arg(describeFile(path_), tableName_));
+            return jetcheck::readTableDefinition(pages_, std::uint32_t(entry_->table_pg));
+        } catch (const Damaged&) {
+            throw notADatabase(path_);
+        }
+    }
+
+    MdbTableDef* readTable()
+    {
+        MdbTableDef* table = mdb_read_table(entry_);
+        if (table && mdb_read_columns(table) && table->num_cols == definition_.columns.size())
+            return table;
+        mdb_free_tabledef(table);
+        assert(!"libmdb read a checked table definition otherwise");
+        throw notADatabase(path_);
+    }
+
+    void bindColumns()
+    {
+        mdb_set_bind_size(mdb_.get(), valueBufferSize);
+        const auto count = std::size_t(columnCount());
+        buffers_ = std::make_unique_for_overwrite<char[]>(count * valueBufferSize);
+        lengths_.assign(count, 0);
+        for (std::size_t i = 0; i < count; ++i)
+            mdb_bind_column(table_.get(), int(i + 1), buffers_.get() + i * valueBufferSize, &lengths_[i]);
+        mdb_rewind_table(table_.get());
+    }
+
+    QString path_;
+    QString tableName_;
+    std::unique_ptr<MdbHandle, void (*)(MdbHandle*)> mdb_;
+    jetcheck::Pages pages_;
+    MdbCatalogEntry* entry_ = nullptr;
+    jetcheck::TableDefinition definition_;
+    std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> table_;
+    jetcheck::TableScan scan_;
+    std::unique_ptr<char[]> buffers_;
+    std::vector<int> lengths_;
+    bool started_ = false;
+    bool current_ = false;
+    int recordsRead_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<JetTableReader> JetTableReader::open(const QString& path, const QString& tableName)
+{
+    return std::make_unique<MdbTableReader>(path, tableName);
+}
+
+} // namespace forms

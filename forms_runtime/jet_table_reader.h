@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace forms {
+
+// One table of a Jet database file (Jet 3 or Jet 4), read forward one record
+// at a time. The file is opened read-only and never written. Opening and each
+// move cost the same whatever the number of records. Whatever the bytes of
+// the file, a damaged or foreign file gives a RuntimeError with a clear
+// Ukrainian message naming the file, never a crash.
+class JetTableReader {
+public:
+    // Opens `path` and the table `tableName` and makes its first record
+    // current (or none, for an empty table). Raises a RuntimeError for a
+    // missing or unreadable file, a file that is not a Jet database or is
+    // damaged, and a missing table.
+    static std::unique_ptr<JetTableReader> open(const QString& path, const QString& tableName);
+    virtual ~JetTableReader() = default;
+
+    // The table's field names, in column order.
+    virtual QStringList fieldNames() const = 0;
+    // False once the reader has moved past the last record.
+    virtual bool hasCurrentRecord() const = 0;
+    // The text of a field of the current record: text and memo as stored,
+    // whole numbers in plain decimal ("7", "-12"), NULL as the empty text.
+    // The empty text when there is no current record.
+    virtual QString value(int field) const = 0;
+    // Makes the next record current, or none after the last one. Raises a
+    // RuntimeError when the file turns out to be damaged on the way.
+    virtual void moveNext() = 0;
+};
+
+} // namespace forms

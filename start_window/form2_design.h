@@ -1,0 +1,5 @@
+#pragma once
+
+#include "design.h"
+
+extern const forms::FormDesign form2Design;

@@ -1,0 +1,17 @@
+// Starts the program: the runtime shows the first window; everything after
+// that is the windows' handlers.
+#include "form2.h"
+#include "program.h"
+#include "program_identity.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    int qtArgc = 1; // the program reads no command line
+    QApplication app(qtArgc, argv);
+    setProgramIdentity();
+    forms::Program program(QStringLiteral("Тест з теорії ймовірності"));
+    program.start<Form2>();
+    return program.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data_control.h"
+#include "fixed_array.h"
+#include "form.h"
+#include "variant.h"
+
+#include <QString>
+#include <cstdint>
+
+// The test window: one question at a time, the answer choice, and the state
+// of a test run.
+class Form1 : public forms::Form {
+public:
+    Form1();
+
+private:
+    static forms::EventTable events();
+
+    void Form_Load();
+    void Label3_Click(std::int16_t& Index);
+    void Image3_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void Label1_MouseDown(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void Timer1_Timer();
+    void Image3_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void Label1_MouseUp(std::int16_t& Button, std::int16_t& Shift, float& X, float& Y);
+    void Timer2_Timer();
+    void Form_KeyPress(std::int16_t& KeyAscii);
+    void Text1_KeyPress(std::int16_t& KeyAscii);
+    void Image5_Click();
+
+    QString summaryLine() const;
+
+    // The controls that the handlers use.
+    forms::ControlArray<forms::Label> Label3{*this, "Label3"};
+    forms::ControlRef<forms::Label> Label1{*this, "Label1"};
+    forms::ControlRef<forms::Label> Label4{*this, "Label4"};
+    forms::ControlRef<forms::Label> Label7{*this, "Label7"};
+    forms::ControlRef<forms::Label> Label8{*this, "Label8"};
+    forms::ControlRef<forms::Label> Label11{*this, "Label11"};
+    forms::ControlRef<forms::Image> Image2{*this, "Image2"};
+    forms::ControlRef<forms::Image> Image4{*this, "Image4"};
+    forms::ControlRef<forms::TextBox> Text1{*this, "Text1"};
+    forms::ControlRef<forms::TextBox> Text2{*this, "Text2"};
+    forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};
+    forms::ControlRef<forms::Timer> Timer2{*this, "Timer2"};
+    forms::ControlRef<forms::Data> Data1{*this, "Data1"};
+
+    // The state of a test run, in the order the window keeps it.
+    double score = 0;
+    forms::Variant selectedAnswer;
+    forms::Variant phase;
+    forms::Variant loopIndex;
+    forms::Variant questionIndex;
+    forms::FixedArray<QString, 0, 10> results;
+};

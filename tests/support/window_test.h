@@ -1,0 +1,58 @@
+#pragma once
+
+#include "form.h"
+#include "form_window.h"
+#include "program.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+// A fresh program for each test, with a test clock that stands still until
+// the test moves it.
+class WindowTest : public ::testing::Test {
+public:
+    WindowTest() { program.timers().useTestClock(); }
+
+    template <class F>
+    F& shown()
+    {
+        F& form = forms::global<F>();
+        form.Show();
+        return form;
+    }
+
+    static forms::FormWindow& windowOf(forms::Form& form) { return *form.window(); }
+
+    template <class T = forms::Label>
+    static T& control(forms::Form& form, std::string_view name, int index = forms::noIndex)
+    {
+        return dynamic_cast<T&>(form.control(name, index));
+    }
+
+    // Real input, delivered through the window system interface as a user's
+    // would be: to the widget under the pointer, keys to the focused widget.
+    static QWindow* nativeWindow(forms::Form& form) { return form.window()->windowHandle(); }
+    static void click(forms::Form& form, QPoint at, Qt::MouseButton button = Qt::LeftButton,
+                      Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(nativeWindow(form), button, modifiers, at);
+    }
+    static void press(forms::Form& form, QPoint at, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(nativeWindow(form), Qt::LeftButton, modifiers, at);
+    }
+    static void release(forms::Form& form, QPoint at) { QTest::mouseRelease(nativeWindow(form), Qt::LeftButton, {}, at); }
+    static void doubleClick(forms::Form& form, QPoint at) { QTest::mouseDClick(nativeWindow(form), Qt::LeftButton, {}, at); }
+    // Each character as one key press that types it.
+    static void type(forms::Form& form, const QString& text)
+    {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, nativeWindow(form), Qt::Key_unknown, QString(ch), {});
+    }
+    static void pressKeyThatTypesNothing(forms::Form& form)
+    {
+        QTest::sendKeyEvent(QTest::Click, nativeWindow(form), Qt::Key_Shift, QString(), {});
+    }
+
+    forms::Program program{QStringLiteral("Тест")};
+};
