@@ -72,6 +72,11 @@ struct EarlyLaunch {
     void (*act)(StartWindow&);
 };
 
+void PrintTo(const EarlyLaunch& launch, std::ostream* out)
+{
+    *out << launch.name;
+}
+
 class StartWindowEarlyLaunch : public StartWindow, public testing::WithParamInterface<EarlyLaunch> {};
 
 const EarlyLaunch earlyLaunches[] = {

@@ -17,11 +17,16 @@ constexpr QPoint onCaption{550, 435};
 constexpr QPoint onArrowCorner{490, 378};
 constexpr QPoint answerAt[] = {{100, 200}, {100, 280}, {100, 360}};
 
-class TestCycle : public WindowTest {
+// A test window on eleven records with the given right letters.
+class CycleFixture : public WindowTest {
 protected:
-    // Right letters of the eleven records: а б в а б в а б в а в.
-    QuizFolder folder{numberedQuestions(11, QStringLiteral("абвабвабвав"))};
-    Form1& form = shown<Form1>();
+    explicit CycleFixture(const QString& rightLetters)
+        : folder(numberedQuestions(11, rightLetters)), form(shown<Form1>())
+    {
+    }
+
+    QuizFolder folder;
+    Form1& form;
 
     Label& label(const char* name) { return control<Label>(form, name); }
     bool shows(const char* name) { return form.control(name, forms::noIndex).Visible(); }
@@ -44,6 +49,17 @@ protected:
     void choose(int answer) { click(form, answerAt[answer]); }
 
     QString summary() { return label("Label11").Caption(); }
+};
+
+class TestCycle : public CycleFixture {
+protected:
+    TestCycle() : CycleFixture(QStringLiteral("абвабвабвав")) {}
+};
+
+// The first answer, chosen at load, is always the right one.
+class AllRight : public CycleFixture {
+protected:
+    AllRight() : CycleFixture(QStringLiteral("а")) {}
 };
 
 QString summaryOf(const std::vector<const char*>& verdicts)
@@ -129,6 +145,84 @@ TEST_F(TestCycle, AWholeRunTakesTwentyTwoClicks)
     EXPECT_EQ(label("Label8").Caption(), "в") << "the 21st click reveals the eleventh record's letter";
 
     clickButton(onCaption); // 22nd
+    EXPECT_TRUE(program.hasEnded());
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+TEST_F(AllRight, AfterTheSummaryAPressJudgesNothingSoTheScoreStaysAtTwenty)
+{
+    for (int click = 1; click <= 20; ++click)
+        clickButton(onCaption);
+    EXPECT_EQ(label("Label4").Caption(), "20");
+    EXPECT_EQ(summary(), summaryOf(std::vector<const char*>(10, "вірно")));
+
+    control<Image>(form, "Image2").setVisible(true); // as if the last answer had been wrong
+    pressButton(onCaption); // the eleventh record's right answer is chosen
+    EXPECT_TRUE(shows("Image4")) << "the pressed look still shows";
+    EXPECT_EQ(label("Label4").Caption(), "20") << "no 22 out of 20";
+    EXPECT_TRUE(shows("Image2")) << "the background stays as it is";
+    releaseButton(onCaption);
+    EXPECT_EQ(summary(), summaryOf(std::vector<const char*>(10, "вірно")));
+    EXPECT_EQ(label("Label1").Caption(), "Закінчити");
+}
+
+TEST_F(TestCycle, AReleaseWithNoPressRevealsUnjudgedAndItsSummaryLineStaysEmpty)
+{
+    forms::EventArgs args;
+    form.raise(control<Image>(form, "Image3"), forms::EventKind::MouseUp, args);
+    program.timers().advance(1);
+    EXPECT_TRUE(shows("Label7")) << "revealed without a judgement";
+    EXPECT_EQ(label("Label4").Caption(), "0");
+    for (int click = 2; click <= 20; ++click)
+        clickButton(onCaption); // "а" throughout: right on questions 4, 7 and 10
+    EXPECT_EQ(summary().section(QLatin1Char('\r'), 0, 1) + QLatin1Char('\r'),
+              QStringLiteral(" 1-е питання - \r 2-е питання - не вірно\r"));
+}
+
+TEST_F(TestCycle, AReleaseBeforeThePressesTickStillJudgesFirstWithAnyButton)
+{
+    QTest::mousePress(nativeWindow(form), Qt::RightButton, Qt::ControlModifier, onArrowCorner);
+    QTest::mouseRelease(nativeWindow(form), Qt::RightButton, Qt::ControlModifier, onArrowCorner);
+    program.timers().advance(1); // both ticks are due now
+    EXPECT_EQ(label("Label4").Caption(), "2") << "judged before the reveal";
+    EXPECT_TRUE(shows("Label7"));
+    EXPECT_FALSE(shows("Image4"));
+}
+
+TEST_F(TestCycle, ADoubleClickOnNextAdvancesAndJudgesTheNextQuestionOnItsSecondPress)
+{
+    choose(1);
+    clickButton(onCaption); // question 1: б, wrong; "Далі"
+    pressButton(onCaption);
+    releaseButton(onCaption); // advances to question 2
+    // The second press of the double click, and its release, as the window gets them.
+    QTest::mouseDClick(form.window(), Qt::LeftButton, {}, onCaption);
+    program.timers().advance(1);
+    QTest::mouseRelease(form.window(), Qt::LeftButton, {}, onCaption);
+    program.timers().advance(1);
+    EXPECT_EQ(label("Label9").Caption(), "2");
+    EXPECT_EQ(label("Label4").Caption(), "2") << "question 2 (б) judged on the second press";
+    EXPECT_TRUE(shows("Label7"));
+}
+
+TEST(TestCycleTenRecords, TheTenthMovePassesTheLastRecordAndTheRunStillEnds)
+{
+    forms::Program program{QStringLiteral("Тест")};
+    program.timers().useTestClock();
+    QuizFolder folder{numberedQuestions(10)};
+    Form1& form = forms::global<Form1>();
+    form.Show();
+    for (int click = 1; click <= 21; ++click) {
+        QTest::mouseClick(form.window()->windowHandle(), Qt::LeftButton, {}, onCaption);
+        program.timers().advance(1);
+    }
+    ASSERT_FALSE(program.hasEnded());
+    auto& question = dynamic_cast<Label&>(form.control("Label2", forms::noIndex));
+    auto& letter = dynamic_cast<Label&>(form.control("Label8", forms::noIndex));
+    EXPECT_EQ(question.Caption(), "") << "past the last record the bound controls are empty";
+    EXPECT_EQ(letter.Caption(), "");
+    QTest::mouseClick(form.window()->windowHandle(), Qt::LeftButton, {}, onCaption);
+    program.timers().advance(1);
     EXPECT_TRUE(program.hasEnded());
     EXPECT_EQ(program.exitStatus(), 0);
 }

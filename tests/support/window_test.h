@@ -5,7 +5,14 @@
 #include "program.h"
 
 #include <QTest>
+#include <ostream>
 #include <gtest/gtest.h>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A fresh program for each test, with a test clock that stands still until
 // the test moves it.

@@ -1,0 +1,173 @@
+// The test window on its question database: what it shows of each record,
+// how it judges the stored letter, and what a bad database file gives.
+#include "window_test.h"
+
+#include "form1.h"
+#include "quiz_database.h"
+
+#include <QFile>
+#include <jet/question_table.hpp>
+
+using forms::Label;
+using forms::TextBox;
+
+namespace {
+
+constexpr QPoint blueButton{550, 435};
+
+class QuestionDatabase : public WindowTest, public testing::WithParamInterface<jet::Format> {
+protected:
+    void clickButton(Form1& form)
+    {
+        click(form, blueButton);
+        program.timers().advance(1);
+    }
+    static QString caption(Form1& form, const char* name, int index = forms::noIndex)
+    {
+        return control(form, name, index).Caption();
+    }
+};
+
+// Sixteen records stored out of ID order, with long Cyrillic texts.
+std::vector<Question> shuffledQuestions()
+{
+    std::vector<Question> questions = numberedQuestions(16);
+    const int ids[] = {7, 3, 42, 1, 10, 9, 2, 5, 100, 8, 11, 12, 13, 14, 15, 16};
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        questions[i].id = ids[i];
+        questions[i].text = QStringLiteral("Яка ймовірність події №%1? Ґанок, їжак, єнот.").arg(ids[i]);
+    }
+    return questions;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Formats, QuestionDatabase, testing::Values(jet::Format::Jet3, jet::Format::Jet4),
+                         [](const auto& info) { return info.param == jet::Format::Jet3 ? "Jet3" : "Jet4"; });
+
+TEST_P(QuestionDatabase, ShowsTheRecordsInStoredOrderAndNeverTheFourthAnswerOrATwelfthRecord)
+{
+    const std::vector<Question> questions = shuffledQuestions();
+    QuizFolder folder(questions, GetParam());
+    Form1& form = shown<Form1>();
+    EXPECT_FALSE(control(form, "Label3", 3).rect().intersects(form.window()->rect()));
+
+    for (int shown = 0; shown < 11; ++shown) {
+        const Question& q = questions[std::size_t(shown)];
+        SCOPED_TRACE(q.id);
+        EXPECT_EQ(caption(form, "Label9"), QString::number(q.id));
+        EXPECT_EQ(caption(form, "Label2"), q.text);
+        for (int a = 0; a < 4; ++a)
+            EXPECT_EQ(caption(form, "Label3", a), q.answers[a]);
+        EXPECT_EQ(control<TextBox>(form, "Text1").Text(), q.right);
+        EXPECT_EQ(caption(form, "Label8"), q.right);
+        if (shown < 10) {
+            clickButton(form);
+            clickButton(form);
+        }
+    }
+    clickButton(form); // the 21st click stays on the eleventh record
+    EXPECT_EQ(caption(form, "Label9"), QString::number(questions[10].id)) << "the twelfth record never comes";
+}
+
+TEST_P(QuestionDatabase, OnlyTheExactLowerCaseCyrillicLetterIsRight)
+{
+    // Capital А, Latin a, а with a space, nothing, then the letter itself.
+    std::vector<Question> questions = numberedQuestions(11, QStringLiteral("а"));
+    const QString stored[] = {QStringLiteral("А"), QStringLiteral("a"), QStringLiteral("а "), QString()};
+    for (std::size_t i = 0; i < std::size(stored); ++i)
+        questions[i].right = stored[i];
+    QuizFolder folder(questions, GetParam());
+    Form1& form = shown<Form1>();
+    for (int question = 1; question <= 5; ++question) {
+        clickButton(form); // the first answer, "а", is chosen throughout
+        clickButton(form);
+    }
+    EXPECT_EQ(caption(form, "Label4"), "2");
+    EXPECT_TRUE(caption(form, "Label11").isEmpty() || !control(form, "Label11").Visible());
+}
+
+TEST_P(QuestionDatabase, TheFileIsByteForByteTheSameAfterAWholeRun)
+{
+    QuizFolder folder(numberedQuestions(11), GetParam());
+    QFile file(folder.databasePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    Form1& form = shown<Form1>();
+    type(form, "5бв0");
+    for (int click = 1; click <= 22; ++click)
+        clickButton(form);
+    EXPECT_TRUE(program.hasEnded());
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+namespace {
+
+struct BadDatabase {
+    const char* name;
+    std::function<void(const QString& folder)> make; // writes NAXO_test.mdb into the folder, or not
+    const char* report;                              // what the error report says
+};
+
+void writeTable(const QString& folder, const jet::Table& table)
+{
+    jet::writeDatabaseFile((folder + QStringLiteral("/NAXO_test.mdb")).toStdString(), table);
+}
+
+const BadDatabase badDatabases[] = {
+    {"Missing", [](const QString&) {}, "3024:.*NAXO_test.mdb.*не знайдено в теці «/tmp/"},
+    {"NotADatabase",
+     [](const QString& folder) {
+         QFile file(folder + QStringLiteral("/NAXO_test.mdb"));
+         (void)file.open(QIODevice::WriteOnly);
+         file.write("ID;Вопрос;Правильный\n1;Питання;а\n");
+     },
+     "3343:.*не є базою даних"},
+    {"NoTestTable",
+     [](const QString& folder) {
+         jet::Table table = questionTable(numberedQuestions(11));
+         table.name = "Питання";
+         writeTable(folder, table);
+     },
+     "3078:.*немає таблиці «Test»"},
+    {"NoRightAnswerField",
+     [](const QString& folder) {
+         jet::Table table = questionTable(numberedQuestions(11));
+         table.columns.pop_back();
+         for (auto& row : table.rows)
+             row.pop_back();
+         writeTable(folder, table);
+     },
+     "3265:.*немає поля «Правильный»"},
+    {"SevenRecords", [](const QString& folder) { writeTable(folder, questionTable(numberedQuestions(7))); },
+     "3021:.*записів лише 7, а потрібно щонайменше 10"},
+};
+
+void PrintTo(const BadDatabase& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class BadQuestionDatabase : public WindowTest, public testing::WithParamInterface<BadDatabase> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Files, BadQuestionDatabase, testing::ValuesIn(badDatabases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BadQuestionDatabase, EndsTheProgramAtLoadWithAClearReport)
+{
+    QTemporaryDir folder;
+    GetParam().make(folder.path());
+    QDir::setCurrent(folder.path());
+    EXPECT_EXIT(
+        {
+            program.start<Form1>();
+            std::exit(program.exec());
+        },
+        testing::ExitedWithCode(1), std::string("Помилка виконання ") + GetParam().report);
+}
