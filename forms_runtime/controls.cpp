@@ -82,8 +82,7 @@ void Control::repaint() const
 // --- Label
 
 Label::Label(Form& form, const ControlDesign& design)
-    : Control(form, design),
-      caption_(QString::fromUtf8(design.text)),
+    : Control(form, design), caption_(QString::fromUtf8(design.text)),
       foreColor_(design.foreColor.value_or(SystemButtonText))
 {
 }

@@ -40,8 +40,8 @@ struct ControlDesign {
     const char* picture = nullptr; // a Qt resource path
     const char* toolTip = "";
     MousePointer mousePointer = MousePointer::Default;
-    bool locked = false; // a text box that takes no edits
-    int interval = 0; // timers, in milliseconds
+    bool locked = false;         // a text box that takes no edits
+    int interval = 0;            // timers, in milliseconds
     const char* dataSource = ""; // bound controls: the data control's name
     const char* dataField = "";  // and the field shown
     const char* connect = "";    // data controls

@@ -50,24 +50,21 @@ EventBinding onClick(std::string_view control, void (F::*handler)())
 template <class F>
 EventBinding onClick(std::string_view control, void (F::*handler)(std::int16_t&))
 {
-    return {control, EventKind::Click,
-            [handler](Form& f, EventArgs& a) { (static_cast<F&>(f).*handler)(a.index); }};
+    return {control, EventKind::Click, [handler](Form& f, EventArgs& a) { (static_cast<F&>(f).*handler)(a.index); }};
 }
 
 template <class F>
 EventBinding onMouseDown(std::string_view control, void (F::*handler)(std::int16_t&, std::int16_t&, float&, float&))
 {
-    return {control, EventKind::MouseDown, [handler](Form& f, EventArgs& a) {
-                (static_cast<F&>(f).*handler)(a.button, a.shift, a.x, a.y);
-            }};
+    return {control, EventKind::MouseDown,
+            [handler](Form& f, EventArgs& a) { (static_cast<F&>(f).*handler)(a.button, a.shift, a.x, a.y); }};
 }
 
 template <class F>
 EventBinding onMouseUp(std::string_view control, void (F::*handler)(std::int16_t&, std::int16_t&, float&, float&))
 {
-    return {control, EventKind::MouseUp, [handler](Form& f, EventArgs& a) {
-                (static_cast<F&>(f).*handler)(a.button, a.shift, a.x, a.y);
-            }};
+    return {control, EventKind::MouseUp,
+            [handler](Form& f, EventArgs& a) { (static_cast<F&>(f).*handler)(a.button, a.shift, a.x, a.y); }};
 }
 
 template <class F>

@@ -1,8 +1,8 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <cstring>
 

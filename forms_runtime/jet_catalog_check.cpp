@@ -7,9 +7,10 @@ namespace forms::jetcheck {
 namespace {
 
 constexpr std::uint32_t catalogPage = 2;
-// Far more than a database of a thousand tables keeps, and still a bounded
-// amount of memory however many a damaged catalog claims.
-constexpr std::size_t mostTextProperties = 100000;
+// libmdb keeps a 16 KiB buffer for each text property of each table. The
+// sample database nwind.mdb has about 300; this many is 160 MiB at most,
+// however many a damaged catalog claims.
+constexpr std::size_t mostTextProperties = 10000;
 
 // The column libmdb binds for `name`: the first whose name matches, ignoring ASCII case.
 std::size_t boundColumn(const TableDefinition& catalog, const char* name)

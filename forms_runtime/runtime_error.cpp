@@ -19,9 +19,7 @@ RuntimeError RuntimeError::subscriptOutOfRange()
 
 RuntimeError RuntimeError::missingArrayElement(const QString& arrayName, std::int32_t index)
 {
-    return {340, QStringLiteral("Елемента %1(%2) масиву елементів керування не існує.")
-                     .arg(arrayName)
-                     .arg(index)};
+    return {340, QStringLiteral("Елемента %1(%2) масиву елементів керування не існує.").arg(arrayName).arg(index)};
 }
 
 RuntimeError RuntimeError::objectNotLoaded(const QString& name)

@@ -4,6 +4,8 @@ using namespace forms;
 
 namespace {
 
+// clang-format off
+
 // A help paragraph: the window's default font and colours on an opaque back,
 // wrapped inside its box.
 constexpr ControlDesign paragraph(const char* name, int index, int top, int width, int height, const char* text)
@@ -34,6 +36,8 @@ constexpr ControlDesign controls[] = {
     paragraph("Label1", 0, 6480, 7335, 495,
               "1. Для того щоб обрати відповідь клацніть лівою клавішею миші на тексті бажаного варіанту відповіді."),
 };
+
+// clang-format on
 
 } // namespace
 

@@ -4,6 +4,8 @@ using namespace forms;
 
 namespace {
 
+// clang-format off
+
 constexpr FontDesign courierNewBold(double size, int charset = 0) { return {"Courier New", size, true, false, charset}; }
 
 // A centred, transparent line of the title screen.
@@ -30,6 +32,8 @@ constexpr ControlDesign controls[] = {
     line(5, 0, 600, 9495, 255, "ДЛЯ ПРОДОВЖЕННЯ НАТИСНІТЬ БУДЬЯКУ КЛАВІШУ", {"Tahoma", 9.75, false, false, 204},
          0xFF8080),
 };
+
+// clang-format on
 
 } // namespace
 

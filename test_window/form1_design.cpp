@@ -4,6 +4,8 @@ using namespace forms;
 
 namespace {
 
+// clang-format off
+
 constexpr FontDesign tahoma(double size, bool bold) { return {"Tahoma", size, bold, false, 204}; }
 constexpr FontDesign courierNew(double size, bool bold, bool italic = false, int charset = 204)
 {
@@ -89,6 +91,8 @@ constexpr ControlDesign controls[] = {
     {.name = "Image1", .kind = ControlClass::Image, .left = 0, .top = 0, .width = 10140, .height = 7365,
      .picture = ":/assets/test_background.jpg"},
 };
+
+// clang-format on
 
 } // namespace
 

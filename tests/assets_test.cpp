@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
+
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -24,24 +26,7 @@ QString assetPath(const QString& name)
 
 QByteArray readAsset(const QString& name)
 {
-    QFile file(assetPath(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
-}
-
-uint32_t readU16(const QByteArray& bytes, qsizetype at)
-{
-    return static_cast<uint8_t>(bytes.at(at)) | static_cast<uint8_t>(bytes.at(at + 1)) << 8;
-}
-
-uint32_t readU32(const QByteArray& bytes, qsizetype at)
-{
-    return readU16(bytes, at) | readU16(bytes, at + 2) << 16;
-}
-
-uint32_t readU16BigEndian(const QByteArray& bytes, qsizetype at)
-{
-    return static_cast<uint8_t>(bytes.at(at)) << 8 | static_cast<uint8_t>(bytes.at(at + 1));
+    return readFileBytes(assetPath(name));
 }
 
 // ---------------------------------------------------------------------------

@@ -17,14 +17,30 @@ std::vector<std::string> eventLog;
 
 // 200 x 140 pixels. "Top" overlaps the upper left quarter of "Under".
 constexpr ControlDesign probeControls[] = {
-    {.name = "Box", .kind = ControlClass::TextBox, .left = 2250, .top = 1800, .width = 600, .height = 300,
-     .visible = false, .tabIndex = 1},
+    {.name = "Box",
+     .kind = ControlClass::TextBox,
+     .left = 2250,
+     .top = 1800,
+     .width = 600,
+     .height = 300,
+     .visible = false,
+     .tabIndex = 1},
     {.name = "Tick1", .kind = ControlClass::Timer, .enabled = false, .interval = 1},
     {.name = "Tick2", .kind = ControlClass::Timer, .enabled = false, .interval = 1},
     {.name = "Slow", .kind = ControlClass::Timer, .enabled = false, .interval = 1000},
-    {.name = "Top", .kind = ControlClass::Label, .left = 0, .top = 0, .width = 750, .height = 750,
+    {.name = "Top",
+     .kind = ControlClass::Label,
+     .left = 0,
+     .top = 0,
+     .width = 750,
+     .height = 750,
      .backStyle = BackStyle::Transparent},
-    {.name = "Hidden", .kind = ControlClass::Label, .left = 0, .top = 0, .width = 3000, .height = 3000,
+    {.name = "Hidden",
+     .kind = ControlClass::Label,
+     .left = 0,
+     .top = 0,
+     .width = 3000,
+     .height = 3000,
      .visible = false},
     {.name = "Item", .index = 0, .kind = ControlClass::Label, .left = 1500, .top = 0, .width = 750, .height = 300},
     {.name = "Item", .index = 1, .kind = ControlClass::Label, .left = 1500, .top = 300, .width = 750, .height = 300},
@@ -78,8 +94,16 @@ private:
     void Under_MouseUp(std::int16_t&, std::int16_t&, float&, float&) { eventLog.push_back("Under MouseUp"); }
     void Item_Click(std::int16_t& Index) { eventLog.push_back("Item Click " + std::to_string(Index)); }
     void Box_KeyPress(std::int16_t& KeyAscii) { eventLog.push_back("Box KeyPress " + std::to_string(KeyAscii)); }
-    void Tick1_Timer() { eventLog.push_back("Tick1"); Tick1->setEnabled(false); }
-    void Tick2_Timer() { eventLog.push_back("Tick2"); Tick2->setEnabled(false); }
+    void Tick1_Timer()
+    {
+        eventLog.push_back("Tick1");
+        Tick1->setEnabled(false);
+    }
+    void Tick2_Timer()
+    {
+        eventLog.push_back("Tick2");
+        Tick2->setEnabled(false);
+    }
     void Slow_Timer() { eventLog.push_back("Slow"); }
 };
 
@@ -134,7 +158,9 @@ TEST_F(FormsRuntime, MouseEventsGoToTheTopmostVisibleControlUnderThePointer)
         Log expected;
     };
     const Case cases[] = {
-        {"inside both: the upper one, transparent or not", {10, 10}, Qt::LeftButton,
+        {"inside both: the upper one, transparent or not",
+         {10, 10},
+         Qt::LeftButton,
          {"Top MouseDown 1 0", "Top MouseUp", "Top Click"}},
         {"any button acts", {49, 49}, Qt::RightButton, {"Top MouseDown 2 0", "Top MouseUp", "Top Click"}},
         {"only the lower one", {80, 80}, Qt::MiddleButton, {"Under MouseDown", "Under MouseUp"}},

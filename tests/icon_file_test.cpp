@@ -1,7 +1,7 @@
 // Icon files read with their transparency masks applied, as the windows draw them.
+#include "file_bytes.h"
 #include "icon_file.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using forms::readIconImages;
@@ -10,8 +10,7 @@ namespace {
 
 QByteArray asset(const char* name)
 {
-    QFile file(QStringLiteral(ASSETS_DIR "/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return readFileBytes(QStringLiteral(ASSETS_DIR "/") + QString::fromLatin1(name));
 }
 
 int alphaAt(const QImage& image, int x, int y)

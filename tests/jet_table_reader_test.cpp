@@ -64,6 +64,12 @@ void put32(QByteArray& bytes, qsizetype offset, quint32 value)
         bytes[offset + i] = char(value >> 8 * i);
 }
 
+void put16(QByteArray& bytes, qsizetype offset, quint16 value)
+{
+    bytes[offset] = char(value);
+    bytes[offset + 1] = char(value >> 8);
+}
+
 quint16 get16(const QByteArray& bytes, qsizetype offset)
 {
     return quint16(quint8(bytes[offset]) | quint8(bytes[offset + 1]) << 8);
@@ -267,6 +273,26 @@ QByteArray patched(QByteArray bytes, qsizetype offset, quint32 value)
     return bytes;
 }
 
+// A Jet 4 memo kept as a chain of rows, whose first part is a row of no text
+// that names itself as the next part: libmdb would follow it forever.
+QByteArray memoChainComingBack(const Folder& folder)
+{
+    QByteArray bytes = folder.bytes({"Test", {{"Вопрос", jet::ColumnType::Memo}}, {{"x"}}}, jet4);
+    const qsizetype maps = jet4.pageSize; // page 1
+    const qsizetype rowOffsets = jet4.rowCount + 2;
+    const quint32 loop = 1 << 8 | 5; // page 1, row 5: a sixth row, after the five maps
+    const quint16 fifthMap = get16(bytes, maps + rowOffsets + 2 * 4);
+    put16(bytes, maps + jet4.rowCount, 6);
+    put16(bytes, maps + rowOffsets + 2 * 5, fifthMap - 4);
+    put32(bytes, maps + fifthMap - 4, loop);
+
+    const qsizetype data = firstDataPage * jet4.pageSize;
+    const qsizetype memo = data + get16(bytes, data + rowOffsets) + 2; // after the row's column count
+    put32(bytes, memo, 10);       // 10 bytes long, in a chain of rows
+    put32(bytes, memo + 4, loop); // its first part
+    return bytes;
+}
+
 QString copyOfReal(const Folder& folder, const char* name)
 {
     QFile::copy(QDir(realAccess).filePath(QString::fromUtf8(name)), folder.path());
@@ -310,6 +336,8 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
          "не є базою даних"},
         {"catalog's usage map in an empty row", withEmptyUsageMap(jet4, catalogDefinitionPage), 3343,
          "не є базою даних"},
+        {"memo whose chain of rows comes back", [](const Folder& f) { return f.write(memoChainComingBack(f)); },
+         3343, "запис №1 таблиці «Test»"},
         {"no table Test",
          [&](const Folder& f) { return f.write({"Питання", quizColumns, {}}, jet3); }, 3078, "немає таблиці «Test»"},
         {"Jet 3 file without Test", [](const Folder& f) { return copyOfReal(f, "nwind.mdb"); }, 3078,

@@ -15,35 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
+#include "window_test.h"
+
 #include <algorithm>
 #include <map>
 #include <ostream>
 #include <vector>
 
 // Texts in failure messages as text, not as UTF-16 units.
-static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
-
-uint16_t readU16(const QByteArray& bytes, qsizetype at)
-{
-    return static_cast<uint8_t>(bytes.at(at)) | static_cast<uint8_t>(bytes.at(at + 1)) << 8;
-}
-
-uint32_t readU32(const QByteArray& bytes, qsizetype at)
-{
-    return readU16(bytes, at) | readU16(bytes, at + 2) << 16;
-}
 
 qsizetype alignTo4(qsizetype at)
 {
@@ -169,7 +151,7 @@ protected:
                                 QStringLiteral(ASSETS_DIR "/naxo-test.rc"), output});
         ASSERT_TRUE(process.waitForFinished(60000));
         ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        resources = readResources(readFile(output));
+        resources = readResources(readFileBytes(output));
     }
 
     static const Resource& find(uint16_t type, uint16_t id)
@@ -187,7 +169,7 @@ protected:
 
 TEST_F(ResourceScript, IconGroupOneHoldsTheIconFilesSixImagesInOrder)
 {
-    const QByteArray iconFile = readFile(QStringLiteral(ASSETS_DIR "/app_icon.ico"));
+    const QByteArray iconFile = readFileBytes(QStringLiteral(ASSETS_DIR "/app_icon.ico"));
     const QByteArray group = find(kIconGroupType, 1).data;
     ASSERT_EQ(group.size(), 6 + 6 * 14);
     EXPECT_EQ(readU16(group, 2), 1); // an icon, not a cursor

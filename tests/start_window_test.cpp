@@ -81,9 +81,18 @@ class StartWindowEarlyLaunch : public StartWindow, public testing::WithParamInte
 
 const EarlyLaunch earlyLaunches[] = {
     {"TypedCharacter", [](StartWindow& t) { t.type(t.start, "ж"); }},
-    {"RightPressOnTheBareWindow", [](StartWindow& t) { t.click(t.start, {300, 10}, Qt::RightButton); }},
-    {"ClickOnTheEmptyCountdownLine", [](StartWindow& t) { t.click(t.start, {317, 341}); }},
-    {"ClickOnThePromptLine", [](StartWindow& t) { t.click(t.start, {317, 45}); }},
+    {"RightPressOnTheBareWindow",
+     [](StartWindow& t) {
+         t.click(t.start, {300, 10}, Qt::RightButton);
+     }},
+    {"ClickOnTheEmptyCountdownLine",
+     [](StartWindow& t) {
+         t.click(t.start, {317, 341});
+     }},
+    {"ClickOnThePromptLine",
+     [](StartWindow& t) {
+         t.click(t.start, {317, 45});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, StartWindowEarlyLaunch, testing::ValuesIn(earlyLaunches),

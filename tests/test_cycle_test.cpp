@@ -111,8 +111,8 @@ const Click run[] = {
     {-1, onCaption, true, "10", finish, 11, "12", true, true},     // 21: nothing left to judge
 };
 
-const std::vector<const char*> runVerdicts = {"вірно", "вірно", "не вірно", "вірно", "не вірно",
-                                              "не вірно", "вірно", "вірно", "вірно", "не вірно"};
+const std::vector<const char*> runVerdicts = {"вірно",    "вірно", "не вірно", "вірно", "не вірно",
+                                              "не вірно", "вірно", "вірно",    "вірно", "не вірно"};
 
 } // namespace
 
@@ -157,7 +157,7 @@ TEST_F(AllRight, AfterTheSummaryAPressJudgesNothingSoTheScoreStaysAtTwenty)
     EXPECT_EQ(summary(), summaryOf(std::vector<const char*>(10, "вірно")));
 
     control<Image>(form, "Image2").setVisible(true); // as if the last answer had been wrong
-    pressButton(onCaption); // the eleventh record's right answer is chosen
+    pressButton(onCaption);                          // the eleventh record's right answer is chosen
     EXPECT_TRUE(shows("Image4")) << "the pressed look still shows";
     EXPECT_EQ(label("Label4").Caption(), "20") << "no 22 out of 20";
     EXPECT_TRUE(shows("Image2")) << "the background stays as it is";

@@ -46,14 +46,14 @@ struct Placement {
 
 // Every control of the design, in pixels of the client area.
 const Placement placements[] = {
-    {"Text2", -1, {160, 536, 49, 19}},   {"Text1", -1, {0, 0, 25, 19}},       {"Data1", -1, {40, 520, 113, 25}},
-    {"Image5", -1, {640, 8, 24, 24}},    {"Label12", -1, {544, 304, 65, 17}}, {"Label1", -1, {505, 426, 105, 25}},
-    {"Image4", -1, {488, 376, 134, 134}}, {"Label10", -1, {56, 8, 641, 41}},  {"Label9", -1, {16, 64, 33, 33}},
-    {"Label8", -1, {280, 416, 57, 65}},  {"Label7", -1, {16, 432, 273, 41}},  {"Label6", -1, {512, 264, 121, 49}},
-    {"Label5", -1, {512, 88, 121, 49}},  {"Label4", -1, {496, 144, 161, 105}}, {"Label3", 3, {216, 528, 427, 73}},
-    {"Label3", 2, {56, 320, 427, 73}},   {"Label3", 1, {56, 240, 427, 73}},   {"Label3", 0, {56, 160, 427, 73}},
-    {"Label2", -1, {56, 64, 385, 89}},   {"Image3", -1, {488, 376, 134, 134}}, {"Label11", -1, {104, 160, 353, 297}},
-    {"Image2", -1, {0, 0, 676, 491}},    {"Image1", -1, {0, 0, 676, 491}},
+    {"Text2", -1, {160, 536, 49, 19}},    {"Text1", -1, {0, 0, 25, 19}},        {"Data1", -1, {40, 520, 113, 25}},
+    {"Image5", -1, {640, 8, 24, 24}},     {"Label12", -1, {544, 304, 65, 17}},  {"Label1", -1, {505, 426, 105, 25}},
+    {"Image4", -1, {488, 376, 134, 134}}, {"Label10", -1, {56, 8, 641, 41}},    {"Label9", -1, {16, 64, 33, 33}},
+    {"Label8", -1, {280, 416, 57, 65}},   {"Label7", -1, {16, 432, 273, 41}},   {"Label6", -1, {512, 264, 121, 49}},
+    {"Label5", -1, {512, 88, 121, 49}},   {"Label4", -1, {496, 144, 161, 105}}, {"Label3", 3, {216, 528, 427, 73}},
+    {"Label3", 2, {56, 320, 427, 73}},    {"Label3", 1, {56, 240, 427, 73}},    {"Label3", 0, {56, 160, 427, 73}},
+    {"Label2", -1, {56, 64, 385, 89}},    {"Image3", -1, {488, 376, 134, 134}}, {"Label11", -1, {104, 160, 353, 297}},
+    {"Image2", -1, {0, 0, 676, 491}},     {"Image1", -1, {0, 0, 676, 491}},
 };
 
 } // namespace
@@ -127,10 +127,8 @@ TEST_F(TestWindow, AClickChoosesItsAnswerAndPaintsThePreviousOneBlack)
     const forms::Colour design = forms::SystemButtonText;
     const Step steps[] = {
         {0, {cyan, design, design, design}}, // the chosen one again: nothing changes
-        {1, {black, cyan, design, design}},
-        {2, {black, black, cyan, design}},
-        {2, {black, black, cyan, design}},
-        {0, {cyan, black, black, design}},
+        {1, {black, cyan, design, design}},  {2, {black, black, cyan, design}},
+        {2, {black, black, cyan, design}},   {0, {cyan, black, black, design}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.clicked);

@@ -89,9 +89,9 @@ TEST(FixedArray, IndexesOutsideTheBoundsRaiseSubscriptOutOfRange)
 
 TEST(TextConversion, DoublesPrintAsTheirShortestDecimalForm)
 {
-    const std::pair<double, const char*> cases[] = {{0, "0"},      {2, "2"},        {20, "20"},
-                                                    {22, "22"},    {-3, "-3"},      {0.5, "0.5"},
-                                                    {1.0 / 3, "0.333333333333333"}, {1e20, "1E+20"}};
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},       {2, "2"}, {20, "20"}, {22, "22"}, {-3, "-3"}, {0.5, "0.5"}, {1.0 / 3, "0.333333333333333"},
+        {1e20, "1E+20"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(forms::toText(value), QString::fromLatin1(text)) << value;
 }

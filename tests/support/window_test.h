@@ -5,8 +5,8 @@
 #include "program.h"
 
 #include <QTest>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -48,8 +48,14 @@ public:
     {
         QTest::mousePress(nativeWindow(form), Qt::LeftButton, modifiers, at);
     }
-    static void release(forms::Form& form, QPoint at) { QTest::mouseRelease(nativeWindow(form), Qt::LeftButton, {}, at); }
-    static void doubleClick(forms::Form& form, QPoint at) { QTest::mouseDClick(nativeWindow(form), Qt::LeftButton, {}, at); }
+    static void release(forms::Form& form, QPoint at)
+    {
+        QTest::mouseRelease(nativeWindow(form), Qt::LeftButton, {}, at);
+    }
+    static void doubleClick(forms::Form& form, QPoint at)
+    {
+        QTest::mouseDClick(nativeWindow(form), Qt::LeftButton, {}, at);
+    }
     // Each character as one key press that types it.
     static void type(forms::Form& form, const QString& text)
     {
