@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# The start window in real time under Xvfb: with no input the test window
-# opens by itself about 26 seconds after start; a typed key opens it at once.
-# start_window.sh PROGRAM SAMPLE_DATABASE
+# The start window in real time under Xvfb, started by the README's run
+# command: with no input the test window opens by itself about 26 seconds
+# after start; a typed key opens it at once. start_window.sh RUN_COMMAND
 program=$1
-sample_database=$2
 source "$(dirname "$0")/lib.sh"
-cp "$sample_database" "$work/NAXO_test.mdb"
 start_x
 
 seconds_until_test_window() {
