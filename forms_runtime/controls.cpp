@@ -8,6 +8,7 @@
 #include "program.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -35,7 +36,8 @@ QPixmap loadPicture(const char* resourcePath)
             if (!images.empty())
                 picture = QPixmap::fromImage(images.front());
         } else {
-            picture.load(key);
+            // Decoded by hand: QPixmap::load() would keep a second cache entry.
+            picture = QPixmap::fromImage(QImageReader(key).read());
         }
         QPixmapCache::insert(key, picture);
     }

@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QToolTip>
 #include <algorithm>
@@ -80,8 +81,6 @@ FormWindow::FormWindow(Form& form) : QWidget(nullptr, flagsFor(form.design().bor
     setWindowTitle(QString::fromUtf8(design.caption));
     if (design.icon)
         setWindowIcon(loadIcon(design.icon));
-    if (design.picture)
-        picture_ = loadPicture(design.picture);
     setFocusPolicy(Qt::NoFocus);
     createControls();
     orderTabStops();
@@ -236,6 +235,32 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
         if (!alive || form_.window() != this)
             return;
     }
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (picture_.isNull() && form_.design().picture)
+        picture_ = loadPicture(form_.design().picture);
+}
+
+// A hidden window may stay loaded for long (the start window counts on
+// unseen): it gives back its native window and its picture once the handler
+// that hid it has returned, and takes them again when it is shown.
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isVisible())
+                return;
+            destroy();
+            picture_ = QPixmap();
+            if (form_.design().picture)
+                QPixmapCache::remove(QString::fromLatin1(form_.design().picture));
+        },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
