@@ -28,8 +28,9 @@ jet::Table questions(int count)
     for (int k = 1; k <= count; ++k) {
         const std::string n = std::to_string(k);
         table.rows.push_back({std::int32_t(k),
-                              "Питання " + n + ". У коробці 5 білих і 3 чорні кулі. Яка ймовірність "
-                                               "витягти навмання білу кулю?",
+                              "Питання " + n +
+                                  ". У коробці 5 білих і 3 чорні кулі. Яка ймовірність "
+                                  "витягти навмання білу кулю?",
                               "а) 5/8", "б) 3/8", "в) 1/2", "г) 5/3", std::string("а")});
     }
     return table;

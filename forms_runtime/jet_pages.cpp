@@ -58,8 +58,8 @@ bool locateRow(const Layout& layout, const Page& page, int row, std::uint32_t& s
     if (row > 1000)
         return false;
     start = page.u16(layout.rowCountOffset + 2 + std::size_t(row) * 2);
-    const std::uint32_t next =
-        row == 0 ? std::uint32_t(layout.pageSize) : page.u16(layout.rowCountOffset + std::size_t(row) * 2) & rowOffsetMask;
+    const std::uint32_t next = row == 0 ? std::uint32_t(layout.pageSize)
+                                        : page.u16(layout.rowCountOffset + std::size_t(row) * 2) & rowOffsetMask;
     const std::uint32_t first = start & rowOffsetMask;
     if (first >= layout.pageSize || first > next || next > layout.pageSize)
         return false;
@@ -88,8 +88,8 @@ bool isNotANumber(std::span<const std::uint8_t> eightBytes)
 std::string Pages::decode(std::span<const std::uint8_t> bytes, std::size_t capacity)
 {
     std::string text(capacity, '\0');
-    const int length = mdb_unicode2ascii(mdb_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), text.data(),
-                                         text.size());
+    const int length =
+        mdb_unicode2ascii(mdb_, reinterpret_cast<const char*>(bytes.data()), bytes.size(), text.data(), text.size());
     text.resize(std::size_t(length));
     // libmdb's C strings end at the first NUL.
     text.resize(std::min(text.size(), text.find('\0')));

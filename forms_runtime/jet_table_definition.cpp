@@ -64,8 +64,7 @@ private:
 
 bool isKnownType(std::uint8_t type)
 {
-    return (type >= MDB_BOOL && type <= MDB_MEMO) || type == MDB_REPID || type == MDB_NUMERIC ||
-           type == MDB_COMPLEX;
+    return (type >= MDB_BOOL && type <= MDB_MEMO) || type == MDB_REPID || type == MDB_NUMERIC || type == MDB_COMPLEX;
 }
 
 std::uint16_t le16(const std::vector<std::uint8_t>& bytes, std::size_t offset)
@@ -107,15 +106,15 @@ TableDefinition readTableDefinition(Pages& pages, std::uint32_t number)
     if (page.u8(0) != tableDefinitionPageType)
         throw Damaged{};
 
-    TableDefinition table{number, page.u16(layout.variableColumnCountOffset), {},
-                          readUsageMap(pages, page.u32(layout.usageMapOffset))};
+    TableDefinition table{
+        number, page.u16(layout.variableColumnCountOffset), {}, readUsageMap(pages, page.u32(layout.usageMapOffset))};
     pages.findRow(RowPointer::from(page.u32(layout.freeMapOffset)));
 
     const std::size_t count = page.u16(layout.columnCountOffset);
     if (count == 0 || count > mostColumns)
         throw Damaged{};
-    const std::uint32_t start =
-        std::uint32_t(layout.columnsStart) + page.u32(layout.realIndexCountOffset) * std::uint32_t(layout.realIndexEntrySize);
+    const std::uint32_t start = std::uint32_t(layout.columnsStart) +
+                                page.u32(layout.realIndexCountOffset) * std::uint32_t(layout.realIndexEntrySize);
     DefinitionCursor cursor(pages, number, std::move(page), int(start));
     for (std::size_t i = 0; i < count; ++i)
         table.columns.push_back(readColumn(layout, cursor.read(layout.columnEntrySize)));

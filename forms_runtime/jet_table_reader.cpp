@@ -29,7 +29,7 @@ QString describeFile(const QString& path)
 
 RuntimeError notADatabase(const QString& path)
 {
-    return {3343, QStringLiteral("Файл %1 не є базою даних Access або пошкоджений.").arg(describeFile(path))};
+    return {3343, QStringLiteral("Файл %1 не є базою даних Jet (.mdb) або пошкоджений.").arg(describeFile(path))};
 }
 
 // The header names the engine and the version; libmdb reads the version alone
@@ -56,13 +56,14 @@ void checkFile(const QString& path)
         throw RuntimeError(3024, QStringLiteral("Файл бази даних «%1» не знайдено в теці «%2».")
                                      .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
     if (file.isDir())
-        throw RuntimeError(3051, QStringLiteral("Не вдається відкрити базу даних %1: це тека, а не файл.")
-                                     .arg(describeFile(path)));
+        throw RuntimeError(
+            3051, QStringLiteral("Не вдається відкрити базу даних %1: це тека, а не файл.").arg(describeFile(path)));
     if (!file.isFile())
         throw notADatabase(path);
     if (!file.isReadable())
-        throw RuntimeError(3051, QStringLiteral("Не вдається відкрити базу даних %1: немає дозволу на читання.")
-                                     .arg(describeFile(path)));
+        throw RuntimeError(
+            3051,
+            QStringLiteral("Не вдається відкрити базу даних %1: немає дозволу на читання.").arg(describeFile(path)));
     if (!hasJetHeader(path))
         throw notADatabase(path);
 }
@@ -126,8 +127,9 @@ public:
         }
         const bool fetched = mdb_fetch_row(table_.get()) != 0;
         // The checks follow libmdb step by step; a difference is a fault in them.
-        const bool agree = fetched == expected && (!fetched || (table_->cur_phys_pg == scan_.physicalPage() &&
-                                                                table_->cur_row == scan_.nextRow()));
+        const bool agree =
+            fetched == expected &&
+            (!fetched || (table_->cur_phys_pg == scan_.physicalPage() && table_->cur_row == scan_.nextRow()));
         assert(agree);
         if (!agree)
             throw damagedRecord();
@@ -157,8 +159,8 @@ private:
                 throw notADatabase(path_);
             entry_ = mdb_get_catalogentry_by_name(mdb_.get(), tableName_.toUtf8().constData());
             if (!entry_)
-                throw RuntimeError(3078, QStringLiteral("У базі даних %1 немає таблиці «%2».")
-                                             .arg(describeFile(path_), tableName_));
+                throw RuntimeError(
+                    3078, QStringLiteral("У базі даних %1 немає таблиці «%2».").arg(describeFile(path_), tableName_));
             return jetcheck::readTableDefinition(pages_, std::uint32_t(entry_->table_pg));
         } catch (const Damaged&) {
             throw notADatabase(path_);

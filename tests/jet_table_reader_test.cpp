@@ -1,5 +1,5 @@
-// JetTableReader on files made by the Jet writer, on files made by real Access
-// versions, and on damaged and foreign files: values as stored, records in the
+// JetTableReader on files made by the Jet writer, on real-world files made by other
+// database programs, and on damaged and foreign files: values as stored, records in the
 // stored order, and a clear error for every file it cannot read, never a crash.
 
 #include "jet_table_reader.h"
@@ -49,7 +49,7 @@ constexpr qsizetype firstDataPage = 5;
 // A row of page 1 past the five maps: no bytes at all.
 constexpr quint32 emptyMapRow = 1 << 8 | 6;
 
-const QString realAccess = QStringLiteral(REAL_ACCESS_DIR);
+const QString realWorldFiles = QStringLiteral(REAL_ACCESS_DIR);
 
 const std::vector<jet::Column> quizColumns{
     {"ID", jet::ColumnType::LongInteger},
@@ -145,8 +145,8 @@ jet::Table tableOfLongRows(int count)
 {
     jet::Table table{"Test", quizColumns, {}};
     for (int i = 0; i < count; ++i)
-        table.rows.push_back({100000 - i, QStringLiteral("питання %1 ").arg(i).toStdString() + std::string(900, 'x'),
-                              "відповідь", i});
+        table.rows.push_back(
+            {100000 - i, QStringLiteral("питання %1 ").arg(i).toStdString() + std::string(900, 'x'), "відповідь", i});
     return table;
 }
 
@@ -241,7 +241,7 @@ struct RealFileCase {
     const char* firstValue;
 };
 
-TEST(JetTableReader, ReadsFilesOfRealAccessVersions)
+TEST(JetTableReader, ReadsRealWorldFiles)
 {
     const std::vector<RealFileCase> cases{
         {"nwind.mdb", "Categories", 8, 1, "Beverages"},
@@ -253,7 +253,7 @@ TEST(JetTableReader, ReadsFilesOfRealAccessVersions)
     };
     for (const RealFileCase& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.table);
-        const Reading reading = readAll(QDir(realAccess).filePath(c.file), QString::fromUtf8(c.table));
+        const Reading reading = readAll(QDir(realWorldFiles).filePath(c.file), QString::fromUtf8(c.table));
         ASSERT_EQ(reading.records.size(), c.records);
         EXPECT_TRUE(reading.records[0][c.field].startsWith(QString::fromUtf8(c.firstValue)))
             << reading.records[0][c.field].toStdString();
@@ -288,14 +288,14 @@ QByteArray memoChainComingBack(const Folder& folder)
 
     const qsizetype data = firstDataPage * jet4.pageSize;
     const qsizetype memo = data + get16(bytes, data + rowOffsets) + 2; // after the row's column count
-    put32(bytes, memo, 10);       // 10 bytes long, in a chain of rows
-    put32(bytes, memo + 4, loop); // its first part
+    put32(bytes, memo, 10);                                            // 10 bytes long, in a chain of rows
+    put32(bytes, memo + 4, loop);                                      // its first part
     return bytes;
 }
 
 QString copyOfReal(const Folder& folder, const char* name)
 {
-    QFile::copy(QDir(realAccess).filePath(QString::fromUtf8(name)), folder.path());
+    QFile::copy(QDir(realWorldFiles).filePath(QString::fromUtf8(name)), folder.path());
     return folder.path();
 }
 
@@ -336,10 +336,13 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
          "не є базою даних"},
         {"catalog's usage map in an empty row", withEmptyUsageMap(jet4, catalogDefinitionPage), 3343,
          "не є базою даних"},
-        {"memo whose chain of rows comes back", [](const Folder& f) { return f.write(memoChainComingBack(f)); },
-         3343, "запис №1 таблиці «Test»"},
+        {"memo whose chain of rows comes back", [](const Folder& f) { return f.write(memoChainComingBack(f)); }, 3343,
+         "запис №1 таблиці «Test»"},
         {"no table Test",
-         [&](const Folder& f) { return f.write({"Питання", quizColumns, {}}, jet3); }, 3078, "немає таблиці «Test»"},
+         [&](const Folder& f) {
+             return f.write({"Питання", quizColumns, {}}, jet3);
+         },
+         3078, "немає таблиці «Test»"},
         {"Jet 3 file without Test", [](const Folder& f) { return copyOfReal(f, "nwind.mdb"); }, 3078,
          "немає таблиці «Test»"},
         {"Jet 4 file without Test", [](const Folder& f) { return copyOfReal(f, "DateTestDatabase.mdb"); }, 3078,

@@ -25,8 +25,8 @@ jet::Table quizTable(int questions)
 jet::Table sparseTable()
 {
     jet::Table table{"Test", jet::questionColumns(), {}};
-    table.rows.push_back({std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                          std::nullopt});
+    table.rows.push_back(
+        {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
     table.rows.push_back({0, "", "", "", "", "", ""});
     table.rows.push_back({-1, std::string(1900, 'x'), "ї", std::nullopt, "", "Ґ", "б"});
     return table;
@@ -60,15 +60,14 @@ int main(int argc, char** argv)
         const char* name;
         jet::Table table;
     } shapes[] = {
-        {"quiz-11", quizTable(11)},
-        {"quiz-1", quizTable(1)},
-        {"empty", {"Test", jet::questionColumns(), {}}},
-        {"sparse", sparseTable()},
-        {"paged", pagedTable()},
+        {"quiz-11", quizTable(11)}, {"quiz-1", quizTable(1)}, {"empty", {"Test", jet::questionColumns(), {}}},
+        {"sparse", sparseTable()},  {"paged", pagedTable()},
     };
     for (const auto& shape : shapes) {
-        jet::writeDatabaseFile(folder / (std::string(shape.name) + "-jet3.mdb"), shape.table, {jet::Format::Jet3, 1251});
-        jet::writeDatabaseFile(folder / (std::string(shape.name) + "-jet4.mdb"), shape.table, {jet::Format::Jet4, 1251});
+        jet::writeDatabaseFile(folder / (std::string(shape.name) + "-jet3.mdb"), shape.table,
+                               {jet::Format::Jet3, 1251});
+        jet::writeDatabaseFile(folder / (std::string(shape.name) + "-jet4.mdb"), shape.table,
+                               {jet::Format::Jet4, 1251});
     }
     return 0;
 }

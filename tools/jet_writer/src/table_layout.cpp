@@ -24,7 +24,7 @@ std::size_t utf8Length(std::string_view s)
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// The naming rules of Access: readers and other tools trip over anything else.
+// The Jet naming rules: readers and other tools trip over anything else.
 void checkName(std::string_view name, std::string_view what)
 {
     const std::string quoted = std::string(what) + " name \"" + std::string(name) + "\"";
