@@ -85,7 +85,8 @@ void Control::repaint() const
 
 Label::Label(Form& form, const ControlDesign& design)
     : Control(form, design), caption_(QString::fromUtf8(design.text)),
-      foreColor_(design.foreColor.value_or(SystemButtonText))
+      foreColor_(design.foreColor.value_or(SystemButtonText)),
+      font_(toQFont(design.font))
 {
 }
 
@@ -113,7 +114,7 @@ void Label::paint(QPainter& painter) const
     if (design().backStyle == BackStyle::Opaque)
         painter.fillRect(box, toQColor(design().backColor.value_or(SystemButtonFace)));
     painter.setPen(toQColor(foreColor_));
-    drawLabelText(painter, box, caption_, toQFont(design().font), design().alignment);
+    drawLabelText(painter, box, caption_, font_, design().alignment);
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "design.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -66,6 +67,7 @@ public:
 private:
     QString caption_;
     Colour foreColor_;
+    QFont font_; // made once, at load
 };
 
 class Image : public Control {
