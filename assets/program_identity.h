@@ -1,5 +1,5 @@
 #pragma once
 
-// Tells the desktop who the program is: its icon, its version and the name of its
-// desktop entry. Call it once the application object exists.
+// Tells the desktop who the program is: its version and the name of its desktop
+// entry, which names its icon. Call it once the application object exists.
 void setProgramIdentity();

@@ -42,14 +42,9 @@ QString readUtf16(const QByteArray& bytes, qsizetype at, qsizetype* end)
     return text;
 }
 
-TEST(ProgramIdentity, SetsTheIconVersionAndDesktopEntryName)
+TEST(ProgramIdentity, SetsTheVersionAndDesktopEntryName)
 {
     setProgramIdentity();
-
-    QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    const QList<QSize> expected = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {128, 128}, {256, 256}};
-    EXPECT_EQ(sizes, expected);
     EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("ua.naxo.ProbabilityQuiz"));
 }
