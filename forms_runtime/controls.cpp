@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegion>
 
 namespace forms {
 
@@ -85,8 +86,7 @@ void Control::repaint() const
 
 Label::Label(Form& form, const ControlDesign& design)
     : Control(form, design), caption_(QString::fromUtf8(design.text)),
-      foreColor_(design.foreColor.value_or(SystemButtonText)),
-      font_(toQFont(design.font))
+      foreColor_(design.foreColor.value_or(SystemButtonText)), font_(toQFont(design.font))
 {
 }
 
@@ -132,6 +132,12 @@ void Image::paint(QPainter& painter) const
     painter.setClipRect(box, Qt::IntersectClip);
     painter.drawPixmap(box.topLeft(), picture_);
     painter.restore();
+}
+
+bool Image::hides(const QRegion& region) const
+{
+    const QRect painted = QRect(rect().topLeft(), picture_.size()).intersected(rect());
+    return !picture_.isNull() && !picture_.hasAlphaChannel() && painted.contains(region.boundingRect());
 }
 
 // --- TextBox

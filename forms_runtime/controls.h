@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QPainter;
+class QRegion;
 class QWidget;
 class QLineEdit;
 
@@ -40,6 +41,8 @@ public:
 
     virtual bool isLightweight() const { return false; }
     virtual void paint(QPainter&) const {}
+    // Whether painting this control leaves nothing of the region showing beneath.
+    virtual bool hides(const QRegion&) const { return false; }
 
 protected:
     void repaint() const; // the window redraws this control's rectangle
@@ -77,6 +80,7 @@ public:
 
     bool isLightweight() const override { return true; }
     void paint(QPainter& painter) const override;
+    bool hides(const QRegion& region) const override;
 
 private:
     QPixmap picture_;

@@ -163,13 +163,23 @@ void FormWindow::unload()
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
+    const QRegion& region = event->region();
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    painter.fillRect(rect(), toQColor(form_.design().backColor));
-    painter.drawPixmap(0, 0, picture_);
-    for (auto c = controls_.rbegin(); c != controls_.rend(); ++c)
-        if ((*c)->isLightweight() && (*c)->Visible() && event->region().intersects((*c)->rect()))
-            (*c)->paint(painter);
+    painter.setClipRegion(region);
+    // Drawing starts at the topmost control that hides all of the region
+    // (a background picture), not at the ones it would paint over.
+    std::size_t bottom = 0;
+    while (bottom < controls_.size() && !(controls_[bottom]->Visible() && controls_[bottom]->hides(region)))
+        ++bottom;
+    if (bottom == controls_.size()) {
+        painter.fillRect(rect(), toQColor(form_.design().backColor));
+        painter.drawPixmap(0, 0, picture_);
+    } else {
+        ++bottom;
+    }
+    for (std::size_t i = bottom; i-- > 0;)
+        if (controls_[i]->isLightweight() && controls_[i]->Visible() && region.intersects(controls_[i]->rect()))
+            controls_[i]->paint(painter);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
