@@ -111,11 +111,6 @@ const EventBinding* Form::binding(std::string_view control, EventKind kind) cons
     return nullptr;
 }
 
-bool Form::handles(const Control& source, EventKind kind) const
-{
-    return binding(source.design().name, kind) != nullptr;
-}
-
 void Form::raise(const Control& source, EventKind kind, EventArgs& args)
 {
     raise(source.design().name, source.Index(), kind, args);

@@ -42,7 +42,6 @@ public:
     // Raises an event of a control or of the window through the dispatcher.
     void raise(const Control& source, EventKind kind, EventArgs& args);
     void raiseFormEvent(EventKind kind, EventArgs& args);
-    bool handles(const Control& source, EventKind kind) const;
 
     void passFocus();
 
