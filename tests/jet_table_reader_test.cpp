@@ -49,7 +49,10 @@ constexpr qsizetype firstDataPage = 5;
 // A row of page 1 past the five maps: no bytes at all.
 constexpr quint32 emptyMapRow = 1 << 8 | 6;
 
+// Files made by other database programs, kept beside the project (not in it):
+// the cases that read them are left out where the folder is absent.
 const QString realWorldFiles = QStringLiteral(REAL_ACCESS_DIR);
+const bool haveRealWorldFiles = QDir(realWorldFiles).exists();
 
 const std::vector<jet::Column> quizColumns{
     {"ID", jet::ColumnType::LongInteger},
@@ -243,6 +246,8 @@ struct RealFileCase {
 
 TEST(JetTableReader, ReadsRealWorldFiles)
 {
+    if (!haveRealWorldFiles)
+        GTEST_SKIP() << "no folder " << realWorldFiles.toStdString();
     const std::vector<RealFileCase> cases{
         {"nwind.mdb", "Categories", 8, 1, "Beverages"},
         {"nwind.mdb", "Employees", 9, 15, "Education includes a BA in psychology"}, // a memo on another page
@@ -265,6 +270,7 @@ struct BadFileCase {
     std::function<QString(const Folder&)> make; // returns the path to open
     int number;
     const char* mentions; // besides the file's name and folder
+    bool readsRealWorldFile = false;
 };
 
 QByteArray patched(QByteArray bytes, qsizetype offset, quint32 value)
@@ -344,13 +350,15 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
          },
          3078, "немає таблиці «Test»"},
         {"Jet 3 file without Test", [](const Folder& f) { return copyOfReal(f, "nwind.mdb"); }, 3078,
-         "немає таблиці «Test»"},
+         "немає таблиці «Test»", true},
         {"Jet 4 file without Test", [](const Folder& f) { return copyOfReal(f, "DateTestDatabase.mdb"); }, 3078,
-         "немає таблиці «Test»"},
+         "немає таблиці «Test»", true},
         {"ACE file without Test", [](const Folder& f) { return copyOfReal(f, "ASampleDatabase.accdb"); }, 3078,
-         "немає таблиці «Test»"},
+         "немає таблиці «Test»", true},
     };
     for (const BadFileCase& c : cases) {
+        if (c.readsRealWorldFile && !haveRealWorldFiles)
+            continue;
         SCOPED_TRACE(c.what);
         const Folder folder;
         const QString path = c.make(folder);
