@@ -58,6 +58,7 @@ void Form::passFocus()
 void Form::load()
 {
     checkDeclarations();
+    resetInstanceFields();
     window_ = new FormWindow(*this);
     Program::current().formLoaded();
     EventArgs args;

@@ -48,6 +48,12 @@ public:
     // Names that the window's handlers use, checked against the design at load.
     void declareControl(std::string_view name, ControlClass kind, bool isArray);
 
+protected:
+    // Called at every load, before Form_Load: a window class puts its own
+    // fields back to their values at creation, so a window loaded anew starts
+    // afresh like its new controls.
+    virtual void resetInstanceFields() {}
+
 private:
     friend void Unload(Form& form);
 

@@ -8,13 +8,27 @@
 #include <QString>
 #include <cstdint>
 
+// The state of a test run, in the order the window keeps it.
+struct TestRunState {
+    double score = 0;
+    forms::Variant selectedAnswer;
+    forms::Variant phase;
+    forms::Variant loopIndex;
+    forms::Variant questionIndex;
+    forms::FixedArray<QString, 0, 10> results;
+};
+
 // The test window: one question at a time, the answer choice, and the state
 // of a test run.
-class Form1 : public forms::Form {
+class Form1 : public forms::Form, private TestRunState {
 public:
     Form1();
 
 private:
+    // A window loaded anew starts a fresh run, as its record set starts again
+    // at the first record.
+    void resetInstanceFields() override { static_cast<TestRunState&>(*this) = {}; }
+
     static forms::EventTable events();
 
     void Form_Load();
@@ -45,12 +59,4 @@ private:
     forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};
     forms::ControlRef<forms::Timer> Timer2{*this, "Timer2"};
     forms::ControlRef<forms::Data> Data1{*this, "Data1"};
-
-    // The state of a test run, in the order the window keeps it.
-    double score = 0;
-    forms::Variant selectedAnswer;
-    forms::Variant phase;
-    forms::Variant loopIndex;
-    forms::Variant questionIndex;
-    forms::FixedArray<QString, 0, 10> results;
 };

@@ -145,7 +145,8 @@ TEST_F(StartWindow, ClosingTheTestAfterAnEarlyLaunchKeepsTheProgramUntilTheCount
     EXPECT_FALSE(program.hasEnded()) << "the hidden start window keeps the program alive";
     seconds(21);
     ASSERT_TRUE(isShown(test)) << "the countdown's end opens it again";
-    EXPECT_EQ(thirdAnswerColour(), 0xFFFF00u) << "loaded anew, the window paints the choice it kept";
+    EXPECT_EQ(control(test, "Label3", 0).ForeColor(), 0xFFFF00u) << "loaded anew, the window starts a fresh run";
+    EXPECT_NE(thirdAnswerColour(), 0xFFFF00u);
     test.window()->close();
     EXPECT_TRUE(program.hasEnded());
 }

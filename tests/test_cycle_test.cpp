@@ -226,3 +226,68 @@ TEST(TestCycleTenRecords, TheTenthMovePassesTheLastRecordAndTheRunStillEnds)
     EXPECT_TRUE(program.hasEnded());
     EXPECT_EQ(program.exitStatus(), 0);
 }
+
+namespace {
+
+// How far the first run gets before its window is closed: clicks on the
+// button, the first with "а" chosen (right), the rest with "б" (wrong).
+struct FirstRun {
+    const char* name;
+    int clicks;
+};
+
+const FirstRun firstRuns[] = {
+    {"JudgedTheFirstQuestion", 1},
+    {"InTheThirdQuestion", 5},
+    {"JudgedTheTenthQuestion", 19},
+    {"ShowsTheSummary", 20},
+};
+
+void PrintTo(const FirstRun& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
+class ReloadedTestWindow : public CycleFixture, public testing::WithParamInterface<FirstRun> {
+protected:
+    ReloadedTestWindow() : CycleFixture(QStringLiteral("а")) {}
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(FirstRuns, ReloadedTestWindow, testing::ValuesIn(firstRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ReloadedTestWindow, StartsAFreshRun)
+{
+    for (int click = 1; click <= GetParam().clicks; ++click) {
+        clickButton(onCaption);
+        if (click == 2)
+            choose(1);
+    }
+    forms::dispatch([&] { // closed and shown again, the program running on meanwhile
+        Unload(form);
+        form.Show();
+    });
+    ASSERT_FALSE(program.hasEnded());
+    EXPECT_EQ(label("Label4").Caption(), "0");
+    EXPECT_EQ(label("Label9").Caption(), "1");
+
+    // "а" is chosen again, as at the first load: every answer of the new run is right.
+    clickButton(onCaption);
+    EXPECT_EQ(label("Label4").Caption(), "2") << "the old score is gone";
+    for (int click = 2; click <= 20; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        EXPECT_FALSE(shows("Label11")) << "no summary before the tenth question";
+        clickButton(onCaption);
+    }
+    EXPECT_EQ(control<TextBox>(form, "Text2").Text(), "10");
+    EXPECT_EQ(label("Label4").Caption(), "20");
+    ASSERT_TRUE(shows("Label11"));
+    EXPECT_EQ(summary(), summaryOf(std::vector<const char*>(10, "вірно"))) << "the new run's verdicts only";
+    clickButton(onCaption);
+    ASSERT_FALSE(program.hasEnded());
+    clickButton(onCaption); // the 22nd click of the new run ends it
+    EXPECT_TRUE(program.hasEnded());
+    EXPECT_EQ(program.exitStatus(), 0);
+}

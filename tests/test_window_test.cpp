@@ -137,7 +137,7 @@ TEST_F(TestWindow, AClickChoosesItsAnswerAndPaintsThePreviousOneBlack)
     }
 }
 
-TEST_F(TestWindow, AReloadedWindowKeepsItsChoiceAndPaintsIt)
+TEST_F(TestWindow, AReloadedWindowForgetsItsChoiceAndPaintsTheFirstAnswer)
 {
     click(form, answerAt[2]);
     forms::dispatch([&] {
@@ -145,6 +145,5 @@ TEST_F(TestWindow, AReloadedWindowKeepsItsChoiceAndPaintsIt)
         form.Show();
     });
     const forms::Colour design = forms::SystemButtonText;
-    EXPECT_EQ(answerColours(), (std::vector<forms::Colour>{black, design, cyan, design}))
-        << "the first answer's design colour is black";
+    EXPECT_EQ(answerColours(), (std::vector<forms::Colour>{cyan, design, design, design}));
 }

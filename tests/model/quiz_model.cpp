@@ -260,10 +260,11 @@ void QuizModel::showTestWindow()
         loadTestWindow();
 }
 
-// Controls and record set start again from the design and the first record;
-// the instance's fields stay as they were.
+// Controls and record set start again from the design and the first record,
+// and the instance's fields from their values at creation: a fresh run.
 void QuizModel::loadTestWindow()
 {
+    test_ = TestWindow{};
     test_.loaded = true;
     test_.record = 0;
     test_.buttonCaption = checkCaption;

@@ -51,7 +51,7 @@ private:
 
     struct TestWindow {
         bool loaded = false;
-        // The instance's fields: made once, kept when the window is loaded again.
+        // The instance's fields: as at creation at every load.
         std::optional<int> selectedAnswer;
         std::optional<int> phase;
         std::optional<int> questionIndex;
