@@ -45,43 +45,32 @@ void Data::open(const std::vector<std::unique_ptr<Control>>& controls)
         bindings_.push_back({c.get(), column});
     }
 
-    const int wanted = std::max(1, design().minimumRecords);
-    while (int(ahead_.size()) < wanted && reader_->hasCurrentRecord())
-        readOneAhead();
-    if (int(ahead_.size()) < design().minimumRecords)
+    // Counted, not read: no record is read before it becomes current.
+    const int minimum = design().minimumRecords;
+    const int count = reader_->countRecords(minimum);
+    if (count < minimum)
         throw RuntimeError(3021, QStringLiteral("У %1 записів лише %2, а потрібно щонайменше %3.")
                                      .arg(describeTable())
-                                     .arg(ahead_.size())
-                                     .arg(design().minimumRecords));
+                                     .arg(count)
+                                     .arg(minimum));
     showCurrentRecord();
-}
-
-void Data::readOneAhead()
-{
-    QStringList values;
-    for (const Binding& b : bindings_)
-        values.append(reader_->value(b.field));
-    ahead_.push_back(std::move(values));
-    reader_->moveNext();
 }
 
 void Data::moveNext()
 {
-    if (ahead_.empty())
+    if (!reader_->hasCurrentRecord())
         throw RuntimeError(3021, QStringLiteral("Немає поточного запису: записи %1 закінчилися.").arg(describeTable()));
-    ahead_.pop_front();
-    if (ahead_.empty() && reader_->hasCurrentRecord())
-        readOneAhead();
+    reader_->moveNext();
     showCurrentRecord();
 }
 
 void Data::showCurrentRecord()
 {
-    for (std::size_t i = 0; i < bindings_.size(); ++i) {
-        const QString value = ahead_.empty() ? QString() : ahead_.front()[qsizetype(i)];
-        if (auto* label = dynamic_cast<Label*>(bindings_[i].control))
+    for (const Binding& b : bindings_) {
+        const QString value = reader_->value(b.field);
+        if (auto* label = dynamic_cast<Label*>(b.control))
             label->setCaption(value);
-        else if (auto* box = dynamic_cast<TextBox*>(bindings_[i].control))
+        else if (auto* box = dynamic_cast<TextBox*>(b.control))
             box->setText(value);
     }
 }

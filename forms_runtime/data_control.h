@@ -2,8 +2,6 @@
 
 #include "controls.h"
 
-#include <QStringList>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -48,16 +46,12 @@ private:
     };
 
     void moveNext();
-    void readOneAhead();
     void showCurrentRecord();
     QString describeTable() const;
 
     DataRecordset recordset_;
     std::unique_ptr<JetTableReader> reader_;
     std::vector<Binding> bindings_;
-    // The bound fields of the records read so far and not yet passed, the
-    // current one first: one record, or as many as the design asks for at load.
-    std::deque<QStringList> ahead_;
 };
 
 } // namespace forms

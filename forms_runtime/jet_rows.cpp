@@ -85,13 +85,21 @@ void append(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> bytes)
 
 } // namespace
 
-std::optional<std::vector<Field>> crackRow(const Layout& layout, const TableDefinition& table, const Page& page,
-                                           int row)
+bool holdsRecord(const Layout& layout, const Page& page, int row)
 {
     std::uint32_t start = 0;
     std::size_t length = 0;
-    if (!locateRow(layout, page, row, start, length) || length == 0 || (start & deletedRowFlag))
+    return locateRow(layout, page, row, start, length) && length != 0 && !(start & deletedRowFlag);
+}
+
+std::optional<std::vector<Field>> crackRow(const Layout& layout, const TableDefinition& table, const Page& page,
+                                           int row)
+{
+    if (!holdsRecord(layout, page, row))
         return std::nullopt;
+    std::uint32_t start = 0;
+    std::size_t length = 0;
+    locateRow(layout, page, row, start, length);
 
     const std::uint32_t rowStart = start & rowOffsetMask;
     const std::uint32_t rowEnd = rowStart + std::uint32_t(length) - 1;

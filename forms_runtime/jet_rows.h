@@ -15,9 +15,14 @@ struct Field {
     int size;
 };
 
+// Whether row `row` of a data page holds a record, as opposed to a deleted or
+// missing row that libmdb passes over in silence. Reads only the page's table
+// of row offsets, never the row: a damaged row still holds a record.
+bool holdsRecord(const Layout& layout, const Page& page, int row);
+
 // The fields of row `row` of a data page, one per column of `table`, or
-// nothing where libmdb passes over the row in silence (a deleted or missing
-// row). Damaged where libmdb would refuse the row with a warning.
+// nothing where the row holds no record. Damaged where libmdb would refuse
+// the row with a warning.
 std::optional<std::vector<Field>> crackRow(const Layout& layout, const TableDefinition& table, const Page& page,
                                            int row);
 

@@ -123,7 +123,7 @@ public:
         try {
             expected = scan_.next();
         } catch (const Damaged&) {
-            throw damagedRecord();
+            throw damagedRecord(recordsRead_ + 1);
         }
         const bool fetched = mdb_fetch_row(table_.get()) != 0;
         // The checks follow libmdb step by step; a difference is a fault in them.
@@ -132,19 +132,32 @@ public:
             (!fetched || (table_->cur_phys_pg == scan_.physicalPage() && table_->cur_row == scan_.nextRow()));
         assert(agree);
         if (!agree)
-            throw damagedRecord();
+            throw damagedRecord(recordsRead_ + 1);
         current_ = fetched;
         recordsRead_ += fetched;
+    }
+
+    int countRecords(int atMost) override
+    {
+        jetcheck::TableScan counter(pages_, definition_, {});
+        int count = 0;
+        try {
+            while (count < atMost && counter.skip())
+                ++count;
+        } catch (const Damaged&) {
+            throw damagedRecord(count + 1);
+        }
+        return count;
     }
 
 private:
     int columnCount() const { return int(table_->num_cols); }
 
-    RuntimeError damagedRecord() const
+    RuntimeError damagedRecord(int number) const
     {
         return {3343, QStringLiteral("Файл бази даних %1 пошкоджений: запис №%2 таблиці «%3» не вдається прочитати.")
                           .arg(describeFile(path_))
-                          .arg(recordsRead_ + 1)
+                          .arg(number)
                           .arg(tableName_)};
     }
 

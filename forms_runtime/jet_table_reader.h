@@ -31,6 +31,11 @@ public:
     // Makes the next record current, or none after the last one. Raises a
     // RuntimeError when the file turns out to be damaged on the way.
     virtual void moveNext() = 0;
+    // How many records the table holds, counted from the first up to `atMost`
+    // without reading any of them: a damaged record counts, and its damage
+    // shows only once it becomes current. Raises a RuntimeError when the pages
+    // on the way are damaged.
+    virtual int countRecords(int atMost) = 0;
 };
 
 } // namespace forms

@@ -22,21 +22,8 @@ TableScan::TableScan(Pages& pages, const TableDefinition& table, std::vector<boo
 
 bool TableScan::next()
 {
-    const Layout& layout = pages_.layout();
-    if (!started_) {
-        started_ = true;
-        row_ = 0;
-        if (!nextDataPage())
-            return false;
-    }
-    for (;;) {
-        if (row_ >= page_.u16(layout.rowCountOffset)) {
-            row_ = 0;
-            if (!nextDataPage())
-                return false;
-        }
-        auto fields = crackRow(layout, table_, page_, int(row_));
-        ++row_;
+    while (advanceRow()) {
+        auto fields = crackRow(pages_.layout(), table_, page_, int(row_ - 1));
         if (!fields)
             continue;
         for (std::size_t i = 0; i < fields->size(); ++i) {
@@ -46,6 +33,34 @@ bool TableScan::next()
         fields_ = std::move(*fields);
         return true;
     }
+    return false;
+}
+
+bool TableScan::skip()
+{
+    while (advanceRow()) {
+        if (holdsRecord(pages_.layout(), page_, int(row_ - 1)))
+            return true;
+    }
+    return false;
+}
+
+// Steps to the next row of the table's data pages, row_ - 1; false after the last page.
+bool TableScan::advanceRow()
+{
+    if (!started_) {
+        started_ = true;
+        row_ = 0;
+        if (!nextDataPage())
+            return false;
+    }
+    if (row_ >= page_.u16(pages_.layout().rowCountOffset)) {
+        row_ = 0;
+        if (!nextDataPage())
+            return false;
+    }
+    ++row_;
+    return true;
 }
 
 // As libmdb's mdb_read_next_dpg(), except that where libmdb would go on with a

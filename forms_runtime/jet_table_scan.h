@@ -16,6 +16,9 @@ public:
     // Checks the pages and rows the next mdb_fetch_row() reads; false when that
     // fetch finds no further row. Raises Damaged.
     bool next();
+    // Moves past the next row that holds a record without reading the row;
+    // false when there is none. Raises Damaged only for the pages on the way.
+    bool skip();
 
     // Where libmdb stands after that fetch: its cur_phys_pg and cur_row.
     std::uint32_t physicalPage() const { return physicalPage_; }
@@ -26,6 +29,7 @@ public:
     const std::vector<Field>& fields() const { return fields_; }
 
 private:
+    bool advanceRow();
     bool nextDataPage();
     std::int32_t nextMappedPage();
     std::int32_t nextInlineMappedPage() const;

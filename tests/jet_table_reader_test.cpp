@@ -3,6 +3,7 @@
 // stored order, and a clear error for every file it cannot read, never a crash.
 
 #include "jet_table_reader.h"
+#include "quiz_database.h"
 #include "runtime_error.h"
 
 #include <QDir>
@@ -230,6 +231,30 @@ TEST_P(ReadsBothFormats, DamageFoundWhileMovingIsAnErrorNamingTheRecord)
         EXPECT_TRUE(error.message().contains(QStringLiteral("запис №%1 таблиці «Test»").arg(onFirstPage + 1)))
             << error.message().toStdString();
         EXPECT_TRUE(error.message().contains(folder_.folder())) << error.message().toStdString();
+    }
+}
+
+TEST_P(ReadsBothFormats, CountingReadsNoRecordSoADamagedOneShowsOnlyWhenItBecomesCurrent)
+{
+    const QString path = folder_.write(questionTable(numberedQuestions(16)), GetParam());
+    damageQuestionText(path, GetParam().options.format, 12);
+
+    const auto reader = JetTableReader::open(path, QStringLiteral("Test"));
+    EXPECT_EQ(reader->countRecords(10), 10);
+    EXPECT_EQ(reader->countRecords(100), 16) << "the damaged record counts";
+    for (int record = 1; record <= 11; ++record) {
+        ASSERT_TRUE(reader->hasCurrentRecord());
+        EXPECT_EQ(reader->value(1), QStringLiteral("Питання %1").arg(record));
+        if (record < 11)
+            reader->moveNext();
+    }
+    try {
+        reader->moveNext();
+        FAIL() << "no error";
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.number(), 3343);
+        EXPECT_TRUE(error.message().contains(QStringLiteral("запис №12 таблиці «Test»")))
+            << error.message().toStdString();
     }
 }
 

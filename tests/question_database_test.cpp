@@ -107,6 +107,54 @@ TEST_P(QuestionDatabase, TheFileIsByteForByteTheSameAfterAWholeRun)
 
 namespace {
 
+// Databases whose twelfth record is damaged: ten questions and the eleventh
+// record make a whole run, and the twelfth is never read.
+struct DamagedTwelfth {
+    const char* name;
+    jet::Format format;
+    int records;
+};
+
+const DamagedTwelfth damagedTwelfth[] = {
+    {"Jet3TwelveRecords", jet::Format::Jet3, 12},
+    {"Jet4TwelveRecords", jet::Format::Jet4, 12},
+    {"Jet4SixteenRecords", jet::Format::Jet4, 16},
+};
+
+void PrintTo(const DamagedTwelfth& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class DamagedTwelfthRecord : public WindowTest, public testing::WithParamInterface<DamagedTwelfth> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedTwelfthRecord, testing::ValuesIn(damagedTwelfth),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(DamagedTwelfthRecord, AWholeRunEndsWithTheSummaryAndStatusZero)
+{
+    QuizFolder folder(numberedQuestions(GetParam().records), GetParam().format);
+    damageQuestionText(folder.databasePath(), GetParam().format, 12);
+    Form1& form = shown<Form1>();
+    for (int n = 1; n <= 20; ++n) {
+        click(form, blueButton);
+        program.timers().advance(1);
+        ASSERT_FALSE(program.hasEnded()) << "click " << n;
+    }
+    EXPECT_TRUE(control(form, "Label11").Visible());
+    EXPECT_EQ(control(form, "Label9").Caption(), "11");
+    for (int n = 21; n <= 22; ++n) {
+        click(form, blueButton);
+        program.timers().advance(1);
+    }
+    EXPECT_TRUE(program.hasEnded());
+    EXPECT_EQ(program.exitStatus(), 0);
+}
+
+namespace {
+
 struct BadDatabase {
     const char* name;
     std::function<void(const QString& folder)> make; // writes NAXO_test.mdb into the folder, or not

@@ -1,6 +1,8 @@
 #include "quiz_database.h"
 
+#include <QFile>
 #include <jet/question_table.hpp>
+#include <stdexcept>
 
 std::vector<Question> numberedQuestions(int count, const QString& rightLetters)
 {
@@ -25,6 +27,41 @@ jet::Table questionTable(const std::vector<Question>& questions)
                               q.right.toStdString()});
     }
     return table;
+}
+
+void damageQuestionText(const QString& databasePath, jet::Format format, int record)
+{
+    // The writer puts the table's definition on page 4 and its rows from page 5 on.
+    constexpr qsizetype tableDefinitionPage = 4;
+    constexpr qsizetype firstDataPage = 5;
+    const bool jet3 = format == jet::Format::Jet3;
+    const qsizetype pageSize = jet3 ? 2048 : 4096;
+    const qsizetype rowCountOffset = jet3 ? 8 : 12;
+    const qsizetype columnCountSize = jet3 ? 1 : 2;
+    constexpr qsizetype idSize = 4; // the row's fixed part: the ID alone, before the question's memo
+
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadWrite))
+        throw std::runtime_error("cannot open " + databasePath.toStdString());
+    QByteArray bytes = file.readAll();
+    const auto u16 = [&](qsizetype at) { return int(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8); };
+    int row = record - 1;
+    for (qsizetype page = firstDataPage * pageSize; page + pageSize <= bytes.size(); page += pageSize) {
+        if (bytes[page] != 1 || u16(page + 4) != tableDefinitionPage)
+            break; // past the question table's data pages
+        const int rows = u16(page + rowCountOffset);
+        if (row >= rows) {
+            row -= rows;
+            continue;
+        }
+        const qsizetype memo = page + (u16(page + rowCountOffset + 2 + 2 * row) & 0x1FFF) + columnCountSize + idSize;
+        bytes[memo + 3] = char(0x40);                          // kept in one row elsewhere...
+        bytes.replace(memo + 4, 4, QByteArray(4, char(0xFF))); // ...on the last page there could be
+        file.seek(0);
+        file.write(bytes);
+        return;
+    }
+    throw std::logic_error("no record " + std::to_string(record) + " in " + databasePath.toStdString());
 }
 
 QuizFolder::QuizFolder(const std::vector<Question>& questions, jet::Format format)

@@ -21,6 +21,11 @@ std::vector<Question> numberedQuestions(int count, const QString& rightLetters =
 // The "Test" table of a question database holding these records.
 jet::Table questionTable(const std::vector<Question>& questions);
 
+// Damages record `record` (from 1) of a question database that the writer
+// made: its question text names a part of itself on a page beyond the end of
+// the file, so that record alone cannot be read.
+void damageQuestionText(const QString& databasePath, jet::Format format, int record);
+
 // A temporary folder holding NAXO_test.mdb, made the current directory for
 // the folder's lifetime.
 class QuizFolder {
