@@ -195,16 +195,18 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FormWindow::press(QMouseEvent* event)
 {
-    pressed_ = true;
+    if (heldButton_ != Qt::NoButton)
+        return;
+    heldButton_ = event->button();
     pressTarget_ = controlAt(event->position().toPoint());
     raiseMouse(pressTarget_, EventKind::MouseDown, event);
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressed_)
+    if (event->button() != heldButton_)
         return;
-    pressed_ = false;
+    heldButton_ = Qt::NoButton;
     Control* target = pressTarget_;
     QPointer<FormWindow> alive(this);
     raiseMouse(target, EventKind::MouseUp, event);
@@ -260,6 +262,7 @@ void FormWindow::showEvent(QShowEvent* event)
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    heldButton_ = Qt::NoButton; // the held button's release may never reach a hidden window
     QMetaObject::invokeMethod(
         this,
         [this] {

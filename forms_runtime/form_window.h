@@ -16,7 +16,9 @@ class Form;
 // lightweight ones in stacking order and turns Qt's input into the form's
 // events: presses, releases and clicks to the topmost visible control under
 // the pointer, the release to the control that took the press, typed
-// characters to the window when no control of it has the focus.
+// characters to the window when no control of it has the focus. The first
+// button that goes down owns the press until it comes up again: other
+// buttons' presses and releases meanwhile go nowhere.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(Form& form);
@@ -53,8 +55,8 @@ private:
     Form& form_;
     std::vector<std::unique_ptr<Control>> controls_; // topmost first
     QPixmap picture_;
-    bool pressed_ = false;
-    Control* pressTarget_ = nullptr; // nullptr: the window itself
+    Qt::MouseButton heldButton_ = Qt::NoButton; // the button that owns the press
+    Control* pressTarget_ = nullptr;            // nullptr: the window itself
 };
 
 } // namespace forms

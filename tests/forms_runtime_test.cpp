@@ -182,6 +182,18 @@ TEST_F(FormsRuntime, TheReleaseGoesToTheControlThatTookThePress)
     EXPECT_EQ(takeLog(), (Log{"Top MouseDown 1 1", "Top MouseUp"})) << "no click when released elsewhere";
 }
 
+TEST_F(FormsRuntime, WhileOneButtonIsHeldOtherButtonsGoNowhere)
+{
+    Probe& probe = showProbe();
+    press(probe, {10, 10});
+    press(probe, {80, 80}, {}, Qt::RightButton);
+    press(probe, {190, 100}, {}, Qt::MiddleButton);
+    release(probe, {80, 80}, Qt::RightButton);
+    release(probe, {190, 100}, Qt::MiddleButton);
+    release(probe, {20, 20});
+    EXPECT_EQ(takeLog(), (Log{"Top MouseDown 1 0", "Top MouseUp", "Top Click"}));
+}
+
 TEST_F(FormsRuntime, TheSecondPressOfADoubleClickIsAPress)
 {
     Probe& probe = showProbe();

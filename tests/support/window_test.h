@@ -44,13 +44,16 @@ public:
     {
         QTest::mouseClick(nativeWindow(form), button, modifiers, at);
     }
-    static void press(forms::Form& form, QPoint at, Qt::KeyboardModifiers modifiers = {})
+    // QTest keeps the state of every button, so a press while another is
+    // held reports both, as the window system would.
+    static void press(forms::Form& form, QPoint at, Qt::KeyboardModifiers modifiers = {},
+                      Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(nativeWindow(form), Qt::LeftButton, modifiers, at);
+        QTest::mousePress(nativeWindow(form), button, modifiers, at);
     }
-    static void release(forms::Form& form, QPoint at)
+    static void release(forms::Form& form, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mouseRelease(nativeWindow(form), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(nativeWindow(form), button, {}, at);
     }
     static void doubleClick(forms::Form& form, QPoint at)
     {
