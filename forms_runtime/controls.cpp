@@ -86,7 +86,7 @@ void Control::repaint() const
 
 Label::Label(Form& form, const ControlDesign& design)
     : Control(form, design), caption_(QString::fromUtf8(design.text)),
-      foreColor_(design.foreColor.value_or(SystemButtonText)), font_(toQFont(design.font))
+      foreColor_(design.foreColor.value_or(SystemButtonText)), font_(standInFont(design.font))
 {
 }
 
@@ -182,7 +182,7 @@ TextBox::TextBox(Form& form, const ControlDesign& design, QWidget* window)
     : Control(form, design), edit_(new TextBoxEdit(*this, window))
 {
     edit_->setGeometry(rect());
-    edit_->setFont(toQFont(design.font));
+    edit_->setFont(standInFont(design.font).font);
     applyColours(edit_, toQColor(design.foreColor.value_or(SystemWindowText)),
                  toQColor(design.backColor.value_or(SystemWindow)));
     edit_->setText(QString::fromUtf8(design.text));

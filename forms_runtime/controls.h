@@ -70,7 +70,7 @@ public:
 private:
     QString caption_;
     Colour foreColor_;
-    QFont font_; // made once, at load
+    StandInFont font_; // made once, at load
 };
 
 class Image : public Control {

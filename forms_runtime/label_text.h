@@ -2,7 +2,6 @@
 
 #include "design.h"
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -12,8 +11,15 @@ namespace forms {
 
 // Draws a label's caption inside its fixed box: from the top edge, wrapped
 // between words (a word wider than the box breaks anywhere), aligned left or
-// centred, cut off at the bottom edge. A carriage return, alone or followed
-// by a line feed, breaks the line.
-void drawLabelText(QPainter& painter, const QRect& box, const QString& text, const QFont& font, Alignment alignment);
+// centred. Lines stand the font's full line height apart; only the lines
+// that begin inside the box are drawn, and the box's bottom edge cuts the
+// last of them. A carriage return, alone or followed by a line feed, breaks
+// the line.
+void drawLabelText(QPainter& painter, const QRect& box, const QString& text, const StandInFont& font,
+                   Alignment alignment);
+
+// The number of lines that a caption takes in a box `width` pixels wide,
+// however tall the box.
+int labelLineCount(const QString& text, int width, const StandInFont& font);
 
 } // namespace forms

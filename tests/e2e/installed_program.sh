@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed program: `cmake --install` into a fresh prefix puts the program,
-# the sample database, the icons and a valid desktop entry in place, and the
-# entry's command starts the program in the database's folder from anywhere.
+# the sample database, the icons, the fonts' licences and a valid desktop entry
+# in place, and the entry's command starts the program in the database's folder
+# from anywhere.
 # installed_program.sh CMAKE BUILD_DIR
 cmake=$1
 build=$2
@@ -12,6 +13,9 @@ id=ua.naxo.ProbabilityQuiz
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.txt" 2>&1 || fail "cmake --install: $(cat "$work/install.txt")"
 [ -x "$prefix/bin/naxo-test" ] || fail "the program is not in bin/"
 [ -f "$prefix/share/naxo-test/NAXO_test.mdb" ] || fail "the sample database is not in share/naxo-test/"
+for licence in ComicRelief-OFL.txt Tahoma-copyright.txt LiberationMono-copyright.txt; do
+  [ -s "$prefix/share/doc/naxo-test/fonts/$licence" ] || fail "the fonts' licence $licence is not installed"
+done
 for size in 16 24 32 48 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   [ -f "$icon" ] || fail "no ${size}x$size icon"
