@@ -1,12 +1,10 @@
 #include "jet_table_reader.h"
 
 #include "jet_catalog_check.h"
+#include "jet_database_file.h"
 #include "jet_table_scan.h"
 #include "runtime_error.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cassert>
 // glib first: mdbtools.h includes it inside extern "C", where its C++ parts do not compile.
 #include <glib.h>
@@ -21,60 +19,16 @@ using jetcheck::Damaged;
 // characters, the most that can be typed into one.
 constexpr std::size_t valueBufferSize = 3 * 65536;
 
-QString describeFile(const QString& path)
-{
-    const QFileInfo file(path);
-    return QStringLiteral("«%1» у теці «%2»").arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-}
-
-RuntimeError notADatabase(const QString& path)
-{
-    return {3343, QStringLiteral("Файл %1 не є базою даних Jet (.mdb) або пошкоджений.").arg(describeFile(path))};
-}
-
-// The header names the engine and the version; libmdb reads the version alone
-// and complains on stderr about one it does not know.
-bool hasJetHeader(const QString& path)
-{
-    static constexpr qsizetype headerSize = 0x15;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(headerSize);
-    if (header.size() < headerSize || header[0] != 0)
-        return false;
-    const QByteArray engine = header.mid(4, 16);
-    return (engine == QByteArray("Standard Jet DB", 16) || engine == QByteArray("Standard ACE DB", 16)) &&
-           std::uint8_t(header[0x14]) <= MDB_VER_ACCDB_2019;
-}
-
-// Checked here, as mdb_open() would only say "File not found" on stderr.
-void checkFile(const QString& path)
-{
-    const QFileInfo file(path);
-    if (!file.exists())
-        throw RuntimeError(3024, QStringLiteral("Файл бази даних «%1» не знайдено в теці «%2».")
-                                     .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())));
-    if (file.isDir())
-        throw RuntimeError(
-            3051, QStringLiteral("Не вдається відкрити базу даних %1: це тека, а не файл.").arg(describeFile(path)));
-    if (!file.isFile())
-        throw notADatabase(path);
-    if (!file.isReadable())
-        throw RuntimeError(
-            3051,
-            QStringLiteral("Не вдається відкрити базу даних %1: немає дозволу на читання.").arg(describeFile(path)));
-    if (!hasJetHeader(path))
-        throw notADatabase(path);
-}
-
+// libmdb opens the very file checked, under a name of its own.
 MdbHandle* openDatabase(const QString& path)
 {
-    checkFile(path);
-    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
-    if (!mdb)
-        throw notADatabase(path);
-    return mdb;
+    const DatabaseFile file(path);
+    MdbHandle* mdb = mdb_open(file.nameOfOpenFile().constData(), MDB_NOFLAGS);
+    if (mdb && file.isSameFile(fileno(mdb->f->stream)))
+        return mdb;
+    if (mdb)
+        mdb_close(mdb);
+    throw notADatabase(path);
 }
 
 const MdbColumn& columnOf(const MdbTableDef& table, int i)
@@ -156,7 +110,7 @@ private:
     RuntimeError damagedRecord(int number) const
     {
         return {3343, QStringLiteral("Файл бази даних %1 пошкоджений: запис №%2 таблиці «%3» не вдається прочитати.")
-                          .arg(describeFile(path_))
+                          .arg(describeDatabaseFile(path_))
                           .arg(number)
                           .arg(tableName_)};
     }
@@ -173,7 +127,8 @@ private:
             entry_ = mdb_get_catalogentry_by_name(mdb_.get(), tableName_.toUtf8().constData());
             if (!entry_)
                 throw RuntimeError(
-                    3078, QStringLiteral("У базі даних %1 немає таблиці «%2».").arg(describeFile(path_), tableName_));
+                    3078,
+                    QStringLiteral("У базі даних %1 немає таблиці «%2».").arg(describeDatabaseFile(path_), tableName_));
             return jetcheck::readTableDefinition(pages_, std::uint32_t(entry_->table_pg));
         } catch (const Damaged&) {
             throw notADatabase(path_);

@@ -13,11 +13,15 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <climits>
+#include <cstdio>
 #include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <jet/writer.hpp>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -347,6 +351,25 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
              return f.path();
          },
          3051, "тека"},
+        // Opened without blocking: a FIFO with no writer would wait for one.
+        {"a FIFO",
+         [](const Folder& f) {
+             EXPECT_EQ(mkfifo(QFile::encodeName(f.path()).constData(), 0600), 0);
+             return f.path();
+         },
+         3051, "не звичайний файл"},
+        {"a symbolic link to itself",
+         [](const Folder& f) {
+             EXPECT_EQ(symlink(QFile::encodeName(f.path()).constData(), QFile::encodeName(f.path()).constData()), 0);
+             return f.path();
+         },
+         3051, "символьні посилання на шляху до нього замикаються в коло"},
+        {"behind a file taken for a folder",
+         [&](const Folder& f) {
+             f.write(quiz, jet4);
+             return f.path() + QStringLiteral("/NAXO_test.mdb");
+         },
+         3051, "на шляху до нього стоїть файл, а не тека"},
         {"empty file", [](const Folder& f) { return f.write(QByteArray()); }, 3343, "не є базою даних"},
         {"text file", [](const Folder& f) { return f.write("ID;Вопрос\n1;Питання\n"); }, 3343, "не є базою даних"},
         {"random bytes",
@@ -397,17 +420,64 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
     EXPECT_FALSE(errorOf(folder.write(quiz, jet4)).has_value()) << "the undamaged file reads";
 }
 
-TEST(JetTableReader, UnreadableFileGivesAClearError)
+struct ForbiddenFileCase {
+    const char* what;
+    std::function<QString(const Folder&)> make; // returns the path to open
+    const char* folder;                         // how the file's folder ends
+    const char* mentions;
+};
+
+// Root reads whatever the permissions say, so the reading is done as nobody.
+void dropRootPrivileges()
 {
-    const Folder folder;
-    const QString path = folder.write(QByteArray("Standard Jet DB"));
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    if (QFileInfo(path).isReadable())
-        GTEST_SKIP() << "permissions do not keep this user from reading";
-    const std::optional<RuntimeError> error = errorOf(path);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->number(), 3051);
-    EXPECT_TRUE(error->message().contains(QStringLiteral("немає дозволу"))) << error->message().toStdString();
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+        std::abort();
+}
+
+TEST(JetTableReader, FilesItMayNotReadGiveAClearError)
+{
+    const QByteArray header("\0\1\0\0Standard Jet DB\0", 20);
+    const std::vector<ForbiddenFileCase> cases{
+        {"unreadable file",
+         [&](const Folder& f) {
+             const QString path = f.write(header);
+             QFile::setPermissions(path, QFileDevice::WriteOwner);
+             return path;
+         },
+         "", "немає дозволу на читання"},
+        {"in a folder that cannot be entered",
+         [&](const Folder& f) {
+             const QString shut = f.path(QStringLiteral("shut"));
+             QDir().mkdir(shut);
+             QFile file(shut + QStringLiteral("/NAXO_test.mdb"));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(header);
+             QFile::setPermissions(shut, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+             return file.fileName();
+         },
+         "/shut", "немає дозволу увійти до теки на шляху до нього"},
+    };
+    for (const ForbiddenFileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Folder folder;
+        QFile::setPermissions(folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        const QString path = c.make(folder);
+        EXPECT_EXIT(
+            {
+                dropRootPrivileges();
+                const std::optional<RuntimeError> error = errorOf(path);
+                std::fprintf(stderr, "%d %s\n", error ? error->number() : 0,
+                             error ? qUtf8Printable(error->message()) : "");
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0),
+            // The folder's name is the child's own: it makes its folders anew.
+            std::string("3051 .*«NAXO_test.mdb» у теці «/[^»]*") + c.folder + "»: " + c.mentions);
+        QFile::setPermissions(QFileInfo(path).absolutePath(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 }
 
 // Inputs on which the fuzz target once found a fault: each opens, or gives an

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <jet/question_table.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using forms::Label;
 using forms::TextBox;
@@ -168,6 +170,17 @@ void writeTable(const QString& folder, const jet::Table& table)
 
 const BadDatabase badDatabases[] = {
     {"Missing", [](const QString&) {}, "3024:.*NAXO_test.mdb.*не знайдено в теці «/tmp/"},
+    {"Fifo",
+     [](const QString& folder) {
+         mkfifo(QFile::encodeName(folder + QStringLiteral("/NAXO_test.mdb")).constData(), 0600);
+     },
+     "3051:.*NAXO_test.mdb.*це не звичайний файл"},
+    {"SymbolicLinkToItself",
+     [](const QString& folder) {
+         const QByteArray path = QFile::encodeName(folder + QStringLiteral("/NAXO_test.mdb"));
+         symlink(path.constData(), path.constData());
+     },
+     "3051:.*NAXO_test.mdb.*у теці «/tmp/.*замикаються в коло"},
     {"NotADatabase",
      [](const QString& folder) {
          QFile file(folder + QStringLiteral("/NAXO_test.mdb"));
