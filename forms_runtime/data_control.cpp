@@ -1,5 +1,6 @@
 #include "data_control.h"
 
+#include "jet_database_file.h"
 #include "jet_table_reader.h"
 #include "runtime_error.h"
 
@@ -27,19 +28,18 @@ Data::~Data() = default;
 
 QString Data::describeTable() const
 {
-    return QStringLiteral("таблиці «%1» бази даних «%2»").arg(text(design().recordSource), text(design().databaseName));
+    return QStringLiteral("таблиці «%1» бази даних %2").arg(text(design().recordSource), describeDatabaseFile(path_));
 }
 
 void Data::open(const std::vector<std::unique_ptr<Control>>& controls)
 {
-    reader_ = JetTableReader::open(QDir::current().absoluteFilePath(text(design().databaseName)),
-                                   text(design().recordSource));
-    const QStringList fields = reader_->fieldNames();
+    path_ = QDir::current().absoluteFilePath(text(design().databaseName));
+    reader_ = JetTableReader::open(path_, text(design().recordSource));
     for (const auto& c : controls) {
         if (design().name != std::string_view(c->design().dataSource))
             continue;
         const QString field = text(c->design().dataField);
-        const int column = int(fields.indexOf(field));
+        const int column = reader_->fieldIndex(field);
         if (column < 0)
             throw RuntimeError(3265, QStringLiteral("У %1 немає поля «%2».").arg(describeTable(), field));
         bindings_.push_back({c.get(), column});

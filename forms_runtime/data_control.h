@@ -2,6 +2,8 @@
 
 #include "controls.h"
 
+#include <QString>
+
 #include <memory>
 #include <vector>
 
@@ -50,6 +52,7 @@ private:
     QString describeTable() const;
 
     DataRecordset recordset_;
+    QString path_;
     std::unique_ptr<JetTableReader> reader_;
     std::vector<Binding> bindings_;
 };

@@ -173,6 +173,16 @@ private:
 
 } // namespace
 
+int JetTableReader::fieldIndex(const QString& name) const
+{
+    const QStringList names = fieldNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 std::unique_ptr<JetTableReader> JetTableReader::open(const QString& path, const QString& tableName)
 {
     return std::make_unique<MdbTableReader>(path, tableName);

@@ -22,6 +22,9 @@ public:
 
     // The table's field names, in column order.
     virtual QStringList fieldNames() const = 0;
+    // The column of the field `name`, matched as the format matches field
+    // names, whatever their case (Cyrillic letters too); -1 for none.
+    int fieldIndex(const QString& name) const;
     // False once the reader has moved past the last record.
     virtual bool hasCurrentRecord() const = 0;
     // The text of a field of the current record: text and memo as stored,

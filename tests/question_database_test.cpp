@@ -109,6 +109,49 @@ TEST_P(QuestionDatabase, TheFileIsByteForByteTheSameAfterAWholeRun)
 
 namespace {
 
+// Field names spelt in other cases than the bindings name them.
+struct FieldSpelling {
+    const char* name;
+    jet::Format format;
+    std::vector<const char*> fields; // ID, Вопрос, ответ 1 to 4, Правильный
+};
+
+const FieldSpelling fieldSpellings[] = {
+    {"LowerCase", jet::Format::Jet4, {"id", "вопрос", "ответ 1", "ответ 2", "ответ 3", "ответ 4", "правильный"}},
+    {"UpperCase", jet::Format::Jet4, {"ID", "ВОПРОС", "ОТВЕТ 1", "ОТВЕТ 2", "ОТВЕТ 3", "ОТВЕТ 4", "ПРАВИЛЬНЫЙ"}},
+    {"MixedCaseJet3", jet::Format::Jet3, {"iD", "вОпРоС", "Ответ 1", "оТВЕТ 2", "ответ 3", "Ответ 4", "пРАВИЛЬНЫЙ"}},
+};
+
+void PrintTo(const FieldSpelling& spelling, std::ostream* out)
+{
+    *out << spelling.name;
+}
+
+class FieldNameCase : public WindowTest, public testing::WithParamInterface<FieldSpelling> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Spellings, FieldNameCase, testing::ValuesIn(fieldSpellings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FieldNameCase, BindsTheFieldWhateverTheCaseOfItsName)
+{
+    const std::vector<Question> questions = numberedQuestions(11);
+    jet::Table table = questionTable(questions);
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        table.columns[i].name = GetParam().fields[i];
+    QuizFolder folder(table, GetParam().format);
+    Form1& form = shown<Form1>();
+    ASSERT_FALSE(program.hasEnded());
+    EXPECT_EQ(control(form, "Label9").Caption(), "1");
+    EXPECT_EQ(control(form, "Label2").Caption(), questions[0].text);
+    for (int a = 0; a < 4; ++a)
+        EXPECT_EQ(control(form, "Label3", a).Caption(), questions[0].answers[a]);
+    EXPECT_EQ(control<TextBox>(form, "Text1").Text(), questions[0].right);
+}
+
+namespace {
+
 // Databases whose twelfth record is damaged: ten questions and the eleventh
 // record make a whole run, and the twelfth is never read.
 struct DamagedTwelfth {
@@ -203,9 +246,9 @@ const BadDatabase badDatabases[] = {
              row.pop_back();
          writeTable(folder, table);
      },
-     "3265:.*немає поля «Правильный»"},
+     "3265:.*«Test» бази даних «NAXO_test.mdb» у теці «/tmp/[^»]*» немає поля «Правильный»"},
     {"SevenRecords", [](const QString& folder) { writeTable(folder, questionTable(numberedQuestions(7))); },
-     "3021:.*записів лише 7, а потрібно щонайменше 10"},
+     "3021:.*«Test» бази даних «NAXO_test.mdb» у теці «/tmp/[^»]*» записів лише 7, а потрібно щонайменше 10"},
 };
 
 void PrintTo(const BadDatabase& file, std::ostream* out)
