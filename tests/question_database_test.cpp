@@ -2,10 +2,13 @@
 // how it judges the stored letter, and what a bad database file gives.
 #include "window_test.h"
 
+#include "error_report.h"
 #include "form1.h"
 #include "quiz_database.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QScreen>
 #include <jet/question_table.hpp>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,4 +277,63 @@ TEST_P(BadQuestionDatabase, EndsTheProgramAtLoadWithAClearReport)
             std::exit(program.exec());
         },
         testing::ExitedWithCode(1), std::string("Помилка виконання ") + GetParam().report);
+}
+
+namespace {
+
+// A folder whose path, and even one of whose names, is wider than the screen.
+class LongPathFolder {
+public:
+    LongPathFolder()
+    {
+        for (int level = 1; level <= 3; ++level)
+            below_ += QStringLiteral("/%1%2").arg(QStringLiteral("теказдовгоюназвою").repeated(7)).arg(level);
+        EXPECT_TRUE(QDir().mkpath(path()));
+    }
+    QString path() const { return root_.path() + below_; }
+    // The path below the temporary folder, whose own name differs from process to process.
+    QString below() const { return below_; }
+
+private:
+    QTemporaryDir root_;
+    QString below_;
+};
+
+QString withoutZeroWidthSpaces(QString text)
+{
+    return text.remove(QChar(0x200B));
+}
+
+} // namespace
+
+TEST(ErrorReport, ALongPathComesWholeOnStandardError)
+{
+    const LongPathFolder folder;
+    QDir::setCurrent(folder.path());
+    EXPECT_EXIT(
+        {
+            forms::Program program{QStringLiteral("Тест")};
+            program.start<Form1>();
+            std::exit(program.exec());
+        },
+        testing::ExitedWithCode(1),
+        "Тест: Помилка виконання 3024: Файл бази даних «NAXO_test.mdb» не знайдено в теці «/tmp/[^/»]+" +
+            folder.below().toStdString() + "»\\.\n");
+}
+
+TEST(ErrorReport, ALongPathWrapsInsideTheBox)
+{
+    const LongPathFolder folder;
+    const forms::RuntimeError error(
+        3051, QStringLiteral("Не вдається відкрити базу даних «NAXO_test.mdb» у теці «%1».").arg(folder.path()));
+    const auto box = forms::makeErrorReportBox(QStringLiteral("Тест"), error);
+    const auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(withoutZeroWidthSpaces(text->text()), QStringLiteral("Помилка виконання 3051:\n\n") + error.message());
+    box->show();
+    const int screenWidth = box->screen()->availableGeometry().width();
+    EXPECT_GT(text->fontMetrics().horizontalAdvance(folder.below().section(QLatin1Char('/'), 1, 1)), screenWidth)
+        << "one folder's name alone is wider than the screen";
+    EXPECT_LE(box->width(), screenWidth);
+    EXPECT_LE(text->minimumSizeHint().width(), text->width()) << "every line fits inside the box";
 }
