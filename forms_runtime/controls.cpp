@@ -144,7 +144,8 @@ bool Image::hides(const QRegion& region) const
 
 namespace {
 
-// Raises KeyPress for each typed character before the box takes it in.
+// Raises KeyPress for each typed character before the box takes it in; a
+// key that types nothing puts no character into the box either.
 class TextBoxEdit : public QLineEdit {
 public:
     TextBoxEdit(TextBox& owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
@@ -152,15 +153,18 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        const QString typed = typedText(*event);
         QPointer<TextBoxEdit> alive(this);
-        for (const QChar ch : event->text()) {
+        for (const QChar ch : typed) {
             EventArgs args;
             args.keyAscii = keyAsciiOf(ch);
             owner_.form().raise(owner_, EventKind::KeyPress, args);
             if (!alive)
                 return;
         }
-        QLineEdit::keyPressEvent(event);
+        QKeyEvent typing(event->type(), event->key(), event->modifiers(), typed, event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&typing);
+        event->setAccepted(typing.isAccepted());
     }
 
 private:

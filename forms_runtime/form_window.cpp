@@ -235,12 +235,13 @@ void FormWindow::raiseMouse(Control* target, EventKind kind, QMouseEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().isEmpty()) {
+    const QString typed = typedText(*event);
+    if (typed.isEmpty()) {
         event->ignore();
         return;
     }
     QPointer<FormWindow> alive(this);
-    for (const QChar ch : event->text()) {
+    for (const QChar ch : typed) {
         EventArgs args;
         args.keyAscii = keyAsciiOf(ch);
         form_.raiseFormEvent(EventKind::KeyPress, args);

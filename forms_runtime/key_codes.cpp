@@ -1,5 +1,7 @@
 #include "key_codes.h"
 
+#include <QKeyEvent>
+
 namespace forms {
 
 namespace {
@@ -14,6 +16,13 @@ constexpr char16_t upperHalf[64] = {
 };
 
 } // namespace
+
+QString typedText(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier) || event.key() == Qt::Key_Delete)
+        return {};
+    return event.text();
+}
 
 std::int16_t keyAsciiOf(QChar ch)
 {

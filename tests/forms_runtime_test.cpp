@@ -255,6 +255,24 @@ TEST_F(FormsRuntime, TypedCharactersGoToTheFocusedBoxElseToTheWindow)
     EXPECT_EQ(probe.window()->focusWidget(), nullptr);
 }
 
+TEST_F(FormsRuntime, KeysThatTypeNothingRaiseNoKeyPressAndPutNothingInTheBox)
+{
+    Probe& probe = showProbe();
+    probe.SetFocus();
+    pressKey(probe, Qt::Key_5, Qt::AltModifier, "5");
+    pressKey(probe, Qt::Key_Delete, {}, "\x7f");
+    EXPECT_TRUE(takeLog().empty()) << "nothing on the window";
+
+    probe.Box->setVisible(true);
+    probe.SetFocus();
+    type(probe, "ab");
+    pressKey(probe, Qt::Key_Left, {}, "");
+    pressKey(probe, Qt::Key_Delete, {}, "\x7f");
+    pressKey(probe, Qt::Key_5, Qt::AltModifier, "5");
+    EXPECT_EQ(takeLog(), (Log{"Box KeyPress 97", "Box KeyPress 98"}));
+    EXPECT_EQ(probe.Box->Text(), "a") << "Delete still deletes; Alt+5 types nothing";
+}
+
 TEST_F(FormsRuntime, AMissingArrayElementEndsTheProgramThroughTheErrorReport)
 {
     EXPECT_EXIT(

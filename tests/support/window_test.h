@@ -65,6 +65,11 @@ public:
         for (const QChar ch : text)
             QTest::sendKeyEvent(QTest::Click, nativeWindow(form), Qt::Key_unknown, QString(ch), {});
     }
+    // One key press with the text the window system gives it.
+    static void pressKey(forms::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+    {
+        QTest::sendKeyEvent(QTest::Click, nativeWindow(form), key, text, modifiers);
+    }
     static void pressKeyThatTypesNothing(forms::Form& form)
     {
         QTest::sendKeyEvent(QTest::Click, nativeWindow(form), Qt::Key_Shift, QString(), {});
