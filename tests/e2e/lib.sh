@@ -10,7 +10,7 @@ xvfb_pid=""
 program_pid=""
 
 cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$program_pid" ] && stop_program || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   [ -n "${KEEP_E2E:-}" ] || rm -rf "$work"
 }
@@ -30,10 +30,19 @@ start_x() {
   export DISPLAY=":$display"
 }
 
-# Starts the program in the folder $work, whose NAXO_test.mdb the test made.
+# Starts the program in the folder $work, whose NAXO_test.mdb the test made,
+# in a process group of its own, so that ending it also ends what it started
+# (the build that scripts/run runs first).
 start_program() {
-  (cd "$work" && exec "$program" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  (cd "$work" && exec setsid "$program" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program_pid=$!
+}
+
+# Ends the program and everything it started.
+stop_program() {
+  kill -- "-$program_pid" 2>/dev/null || kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
 }
 
 # Waits for a visible window whose title matches (for at most TENTHS tenths

@@ -12,12 +12,13 @@ seconds_until_test_window() {
   echo $((SECONDS - start))
 }
 
-# No input: the countdown opens the test window.
+# No input: the countdown opens the test window. The run command builds
+# first, which takes minutes when the sources have changed.
 start_program
-wait_for_window "^Form2$" >/dev/null
+wait_for_window "^Form2$" 6000 >/dev/null
 elapsed=$(seconds_until_test_window)
 [ "$elapsed" -ge 24 ] && [ "$elapsed" -le 30 ] || fail "the test window opened after $elapsed s, not about 26"
-kill "$program_pid"; wait "$program_pid" 2>/dev/null || true; program_pid=""
+stop_program
 
 # A typed key: at once.
 start_program
