@@ -32,7 +32,7 @@ std::string expectedHeader()
     return header;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::int32_t> parseWholeNumber(std::string_view text)
 {
@@ -82,4 +82,4 @@ Table readQuestionTsv(const std::string& path)
     return table;
 }
 
-}  // namespace jet
+} // namespace jet

@@ -13,4 +13,4 @@ inline constexpr const char* questionTableName = "Test";
 // ID (long integer), Вопрос (memo), ответ 1 .. ответ 4 (text), Правильный (text).
 const std::vector<Column>& questionColumns();
 
-}  // namespace jet
+} // namespace jet

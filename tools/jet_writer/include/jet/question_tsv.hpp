@@ -19,4 +19,4 @@ Table readQuestionTsv(const std::string& path);
 // anything else, even surrounding spaces.
 std::optional<std::int32_t> parseWholeNumber(std::string_view text);
 
-}  // namespace jet
+} // namespace jet
