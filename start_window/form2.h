@@ -22,8 +22,9 @@ private:
 
     void launch();
 
-    forms::ControlArray<forms::Label> Label1{*this, "Label1"};
-    forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};
+    // The controls that the handlers use, and what each is on screen.
+    forms::ControlArray<forms::Label> Label1{*this, "Label1"}; // the text lines; Label1(6) is the countdown line
+    forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};   // the countdown's one-second tick
 
-    std::int16_t countdown = 0;
+    std::int16_t countdown = 0; // seconds until the test window opens by itself
 };

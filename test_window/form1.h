@@ -45,18 +45,18 @@ private:
 
     QString summaryLine() const;
 
-    // The controls that the handlers use.
-    forms::ControlArray<forms::Label> Label3{*this, "Label3"};
-    forms::ControlRef<forms::Label> Label1{*this, "Label1"};
-    forms::ControlRef<forms::Label> Label4{*this, "Label4"};
-    forms::ControlRef<forms::Label> Label7{*this, "Label7"};
-    forms::ControlRef<forms::Label> Label8{*this, "Label8"};
-    forms::ControlRef<forms::Label> Label11{*this, "Label11"};
-    forms::ControlRef<forms::Image> Image2{*this, "Image2"};
-    forms::ControlRef<forms::Image> Image4{*this, "Image4"};
-    forms::ControlRef<forms::TextBox> Text1{*this, "Text1"};
-    forms::ControlRef<forms::TextBox> Text2{*this, "Text2"};
-    forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};
-    forms::ControlRef<forms::Timer> Timer2{*this, "Timer2"};
-    forms::ControlRef<forms::Data> Data1{*this, "Data1"};
+    // The controls that the handlers use, and what each is on screen.
+    forms::ControlArray<forms::Label> Label3{*this, "Label3"}; // the answer lines, а, б, в (and a fourth unseen)
+    forms::ControlRef<forms::Label> Label1{*this, "Label1"};   // the blue button's caption, across the arrow
+    forms::ControlRef<forms::Label> Label4{*this, "Label4"};   // the score figure
+    forms::ControlRef<forms::Label> Label7{*this, "Label7"};   // the words "right answer:", shown at the reveal
+    forms::ControlRef<forms::Label> Label8{*this, "Label8"};   // the right answer's letter beside it
+    forms::ControlRef<forms::Label> Label11{*this, "Label11"}; // the summary of ten verdicts, under the answers
+    forms::ControlRef<forms::Image> Image2{*this, "Image2"};   // the grey background, shown after a wrong answer
+    forms::ControlRef<forms::Image> Image4{*this, "Image4"};   // the pressed look of the blue button, a green arrow
+    forms::ControlRef<forms::TextBox> Text1{*this, "Text1"};   // the hidden right-answer box, top left
+    forms::ControlRef<forms::TextBox> Text2{*this, "Text2"};   // the question counter, below the window, never seen
+    forms::ControlRef<forms::Timer> Timer1{*this, "Timer1"};   // runs the judging step of a press
+    forms::ControlRef<forms::Timer> Timer2{*this, "Timer2"};   // runs the reveal or advance step of a release
+    forms::ControlRef<forms::Data> Data1{*this, "Data1"};      // the question database, never seen
 };
