@@ -9,7 +9,7 @@
 int main(int, char** argv)
 {
     int qtArgc = 1; // the program reads no command line
-    QApplication app(qtArgc, argv);
+    const auto application = forms::openApplication(qtArgc, argv);
     setProgramIdentity();
     forms::Program program(QStringLiteral("Тест з теорії ймовірності"));
     program.start<Form2>();
