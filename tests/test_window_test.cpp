@@ -2,6 +2,7 @@
 // clicks on the offscreen window.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "dispatcher.h"
 #include "form1.h"
 #include "quiz_database.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr forms::Colour cyan = 0xFFFF00;
 constexpr forms::Colour black = 0x000000;
 
-// Points inside each answer label and nowhere else it matters.
-constexpr QPoint answerAt[] = {{100, 200}, {100, 280}, {100, 360}};
-
 class TestWindow : public WindowTest {
 protected:
     QuizFolder folder{numberedQuestions(11)};
@@ -27,14 +25,6 @@ protected:
     std::vector<forms::Colour> answerColours()
     {
         return {answerColour(0), answerColour(1), answerColour(2), answerColour(3)};
-    }
-    QString hitAt(QPoint at)
-    {
-        const forms::Control* c = windowOf(form).controlAt(at);
-        if (!c)
-            return "window";
-        const QString name = QString::fromUtf8(c->design().name);
-        return c->design().index == forms::noIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(c->Index());
     }
 };
 
@@ -96,20 +86,20 @@ TEST_F(TestWindow, PressesGoToTheTopmostVisibleControlOverItsWholeRectangle)
         const char* expected;
     };
     const Case before[] = {
-        {"the caption's box, over the arrow", {550, 435}, "Label1"},
-        {"a transparent corner of the arrow", {490, 378}, "Image3"},
+        {"the caption's box, over the arrow", clicks::blueButtonCaption(), "Label1"},
+        {"a transparent corner of the arrow", clicks::blueButtonArrowCorner(), "Image3"},
         {"the help icon over the heading's box", {650, 15}, "Image5"},
         {"an answer's empty right end", {470, 170}, "Label3(0)"},
         {"the background", {300, 470}, "Image1"},
     };
     for (const Case& c : before)
-        EXPECT_EQ(hitAt(c.at), c.expected) << c.where;
+        EXPECT_EQ(hitAt(form, c.at), c.expected) << c.where;
 
     control<forms::Image>(form, "Image4").setVisible(true);
     control(form, "Label11").setVisible(true);
-    EXPECT_EQ(hitAt({490, 378}), "Image4") << "the pressed look covers the arrow";
-    EXPECT_EQ(hitAt({550, 435}), "Label1") << "the caption lies above the pressed look";
-    EXPECT_EQ(hitAt({200, 200}), "Label3(0)") << "the summary lies below the answers";
+    EXPECT_EQ(hitAt(form, clicks::blueButtonArrowCorner()), "Image4") << "the pressed look covers the arrow";
+    EXPECT_EQ(hitAt(form, clicks::blueButtonCaption()), "Label1") << "the caption lies above the pressed look";
+    EXPECT_EQ(hitAt(form, {200, 200}), "Label3(0)") << "the summary lies below the answers";
 }
 
 TEST_F(TestWindow, TheFirstAnswerIsChosenAtLoadAndTheOthersKeepTheDesignColour)
@@ -132,14 +122,14 @@ TEST_F(TestWindow, AClickChoosesItsAnswerAndPaintsThePreviousOneBlack)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.clicked);
-        click(form, answerAt[s.clicked]);
+        click(form, clicks::answerLine(s.clicked));
         EXPECT_EQ(answerColours(), s.colours);
     }
 }
 
 TEST_F(TestWindow, AReloadedWindowForgetsItsChoiceAndPaintsTheFirstAnswer)
 {
-    click(form, answerAt[2]);
+    click(form, clicks::answerLine(2));
     forms::dispatch([&] {
         Unload(form);
         form.Show();

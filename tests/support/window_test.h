@@ -30,6 +30,16 @@ public:
 
     static forms::FormWindow& windowOf(forms::Form& form) { return *form.window(); }
 
+    // The control that takes a press at this point, as "Label1" or "Label3(0)".
+    static QString hitAt(forms::Form& form, QPoint at)
+    {
+        const forms::Control* c = windowOf(form).controlAt(at);
+        if (!c)
+            return "window";
+        const QString name = QString::fromUtf8(c->design().name);
+        return c->design().index == forms::noIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(c->Index());
+    }
+
     template <class T = forms::Label>
     static T& control(forms::Form& form, std::string_view name, int index = forms::noIndex)
     {
