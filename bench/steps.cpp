@@ -9,6 +9,7 @@
 //   RecordsetMove the record set's move alone, for the quiz's eleven records
 //                 and for a thousand (where each move past the first ten reads
 //                 a record from the file)
+#include "click_points.h"
 #include "data_control.h"
 #include "form1.h"
 #include "form_window.h"
@@ -27,8 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// On the blue button's caption.
-constexpr QPoint blueButton{550, 435};
+const QPoint blueButton = clicks::blueButtonCaption();
 constexpr int questionsPerTest = 10;
 
 // The half-clicks on the blue button while one question shows, in order.

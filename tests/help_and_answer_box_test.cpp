@@ -2,6 +2,7 @@
 // real clicks and typed characters.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "form1.h"
 #include "form3.h"
 #include "quiz_database.h"
@@ -14,9 +15,6 @@ using forms::TextBox;
 
 namespace {
 
-constexpr QPoint helpIcon{650, 18};
-constexpr QPoint blueButton{550, 435};
-
 class AnswerBox : public WindowTest {
 protected:
     // Right letters: а б в а б в ...
@@ -27,7 +25,7 @@ protected:
     bool boxHasFocus() { return box().widget()->hasFocus(); }
     void clickButton()
     {
-        click(form, blueButton);
+        click(form, clicks::blueButtonCaption());
         program.timers().advance(1);
     }
     QString score() { return control(form, "Label4").Caption(); }
@@ -92,6 +90,7 @@ TEST_F(AnswerBox, TheRevealKeyWorksInEveryStateOfTheTest)
 TEST_F(AnswerBox, TheHelpIconOpensOneHelpWindowAndShowsItsTooltip)
 {
     Form3& help = forms::global<Form3>();
+    const QPoint helpIcon = clicks::helpIcon();
     click(form, helpIcon);
     ASSERT_TRUE(help.isLoaded());
     forms::FormWindow* first = help.window();

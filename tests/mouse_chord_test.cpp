@@ -3,6 +3,7 @@
 // button went down.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -16,16 +17,6 @@ using forms::Label;
 namespace {
 
 constexpr forms::Colour chosenAnswerColour = 0xFFFF00;
-
-// The test window: the blue button's caption and a transparent corner of its
-// arrow, and the second and third answers.
-constexpr QPoint onCaption{550, 435};
-constexpr QPoint onArrowCorner{490, 378};
-constexpr QPoint secondAnswer{100, 280};
-constexpr QPoint thirdAnswer{100, 360};
-// The start window: the countdown line and the help line.
-constexpr QPoint countdownLine{317, 341};
-constexpr QPoint helpLine{317, 396};
 
 struct Chord {
     const char* name;
@@ -43,15 +34,16 @@ void PrintTo(const Chord& chord, std::ostream* out)
 
 // Every answer is "а", the answer chosen at load.
 const Chord chords[] = {
-    {"OnTheArrowJudgesOnceAndRevealsThenAdvances", false, onArrowCorner, onArrowCorner, 3,
+    {"OnTheArrowJudgesOnceAndRevealsThenAdvances", false, clicks::blueButtonArrowCorner(),
+     clicks::blueButtonArrowCorner(), 3,
      "test | score 4, passed 1, button Далі, right answer shown, chosen 0, pressed look off"},
-    {"OnTheCaptionJudgesOnceAndRevealsThenAdvances", false, onCaption, onCaption, 3,
+    {"OnTheCaptionJudgesOnceAndRevealsThenAdvances", false, clicks::blueButtonCaption(), clicks::blueButtonCaption(), 3,
      "test | score 4, passed 1, button Далі, right answer shown, chosen 0, pressed look off"},
-    {"OfAWholeRunScoresTwentyAtMost", false, onCaption, onCaption, 21,
+    {"OfAWholeRunScoresTwentyAtMost", false, clicks::blueButtonCaption(), clicks::blueButtonCaption(), 21,
      "test | score 20, passed 10, button Закінчити, right answer shown, chosen 0, pressed look off"},
-    {"OnAnAnswerChoosesWhereTheLeftButtonWent", false, secondAnswer, thirdAnswer, 1,
+    {"OnAnAnswerChoosesWhereTheLeftButtonWent", false, clicks::answerLine(1), clicks::answerLine(2), 1,
      "test | score 0, passed , button Перевірити, right answer hidden, chosen 1, pressed look off"},
-    {"OnTheStartWindowLaunchesWhereTheLeftButtonWent", true, countdownLine, helpLine, 1,
+    {"OnTheStartWindowLaunchesWhereTheLeftButtonWent", true, clicks::countdownLine(), clicks::startHelpLine(), 1,
      "test | score 0, passed , button Перевірити, right answer hidden, chosen 0, pressed look off"},
 };
 

@@ -2,6 +2,7 @@
 // how it judges the stored letter, and what a bad database file gives.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "error_report.h"
 #include "form1.h"
 #include "quiz_database.h"
@@ -18,13 +19,11 @@ using forms::TextBox;
 
 namespace {
 
-constexpr QPoint blueButton{550, 435};
-
 class QuestionDatabase : public WindowTest, public testing::WithParamInterface<jet::Format> {
 protected:
     void clickButton(Form1& form)
     {
-        click(form, blueButton);
+        click(form, clicks::blueButtonCaption());
         program.timers().advance(1);
     }
     static QString caption(Form1& form, const char* name, int index = forms::noIndex)
@@ -187,14 +186,14 @@ TEST_P(DamagedTwelfthRecord, AWholeRunEndsWithTheSummaryAndStatusZero)
     damageQuestionText(folder.databasePath(), GetParam().format, 12);
     Form1& form = shown<Form1>();
     for (int n = 1; n <= 20; ++n) {
-        click(form, blueButton);
+        click(form, clicks::blueButtonCaption());
         program.timers().advance(1);
         ASSERT_FALSE(program.hasEnded()) << "click " << n;
     }
     EXPECT_TRUE(control(form, "Label11").Visible());
     EXPECT_EQ(control(form, "Label9").Caption(), "11");
     for (int n = 21; n <= 22; ++n) {
-        click(form, blueButton);
+        click(form, clicks::blueButtonCaption());
         program.timers().advance(1);
     }
     EXPECT_TRUE(program.hasEnded());

@@ -2,6 +2,7 @@
 // test clock.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -35,7 +36,7 @@ public:
         start.raiseFormEvent(forms::EventKind::KeyPress, args);
     }
     // The test window's state survives: its choice stays painted.
-    void chooseThirdAnswer() { click(test, {100, 360}); }
+    void chooseThirdAnswer() { click(test, clicks::answerLine(2)); }
     forms::Colour thirdAnswerColour() { return control(test, "Label3", 2).ForeColor(); }
 };
 
@@ -85,14 +86,8 @@ const EarlyLaunch earlyLaunches[] = {
      [](StartWindow& t) {
          t.click(t.start, {300, 10}, Qt::RightButton);
      }},
-    {"ClickOnTheEmptyCountdownLine",
-     [](StartWindow& t) {
-         t.click(t.start, {317, 341});
-     }},
-    {"ClickOnThePromptLine",
-     [](StartWindow& t) {
-         t.click(t.start, {317, 45});
-     }},
+    {"ClickOnTheEmptyCountdownLine", [](StartWindow& t) { t.click(t.start, clicks::countdownLine()); }},
+    {"ClickOnThePromptLine", [](StartWindow& t) { t.click(t.start, clicks::startLine(5)); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, StartWindowEarlyLaunch, testing::ValuesIn(earlyLaunches),
@@ -127,7 +122,7 @@ TEST_F(StartWindow, AKeyThatTypesNothingOrKeyAsciiZeroLaunchesNothing)
 TEST_F(StartWindow, TheHelpLineOpensTheTestThenTheHelpAboveItAndStopsTheCount)
 {
     seconds(25); // "ЗАПУСК"
-    click(start, {317, 396});
+    click(start, clicks::startHelpLine());
     EXPECT_FALSE(start.isLoaded());
     EXPECT_TRUE(isShown(test));
     EXPECT_TRUE(isShown(help));

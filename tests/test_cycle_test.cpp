@@ -3,6 +3,7 @@
 // the end of the program.
 #include "window_test.h"
 
+#include "click_points.h"
 #include "form1.h"
 #include "quiz_database.h"
 
@@ -13,9 +14,8 @@ using forms::TextBox;
 namespace {
 
 // Where the blue button is pressed: its caption, or a transparent corner of its arrow.
-constexpr QPoint onCaption{550, 435};
-constexpr QPoint onArrowCorner{490, 378};
-constexpr QPoint answerAt[] = {{100, 200}, {100, 280}, {100, 360}};
+const QPoint onCaption = clicks::blueButtonCaption();
+const QPoint onArrowCorner = clicks::blueButtonArrowCorner();
 
 // A test window on eleven records with the given right letters.
 class CycleFixture : public WindowTest {
@@ -46,7 +46,7 @@ protected:
         pressButton(at);
         releaseButton(at);
     }
-    void choose(int answer) { click(form, answerAt[answer]); }
+    void choose(int answer) { click(form, clicks::answerLine(answer)); }
 
     QString summary() { return label("Label11").Caption(); }
 };

@@ -12,6 +12,7 @@
 //       (start window, a key, the 22 clicks to the program's end) of the
 //       program itself and of the quiz probe.
 #include "child_process.h"
+#include "click_points.h"
 #include "sample_summary.h"
 
 #include <cstdio>
@@ -43,9 +44,7 @@ struct PaintedWindow {
     std::string id;
 };
 
-// The blue button's caption in the test window, and the clicks of a whole test.
-constexpr const char* buttonX = "550";
-constexpr const char* buttonY = "435";
+// The clicks on the blue button that take a whole test to its end.
 constexpr const char* clicksOfWholeTest = "22";
 
 double milliseconds(long long nanoseconds)
@@ -96,8 +95,9 @@ void typeKey(const std::string& window)
 // The whole test, then the pointer back out of the way of the next run.
 void clickThroughTest(const std::string& window)
 {
-    runTool({"xdotool", "mousemove", "--window", window, buttonX, buttonY, "click", "--repeat", clicksOfWholeTest,
-             "--delay", "50", "1", "mousemove", "0", "0"});
+    const QPoint button = clicks::blueButtonCaption();
+    runTool({"xdotool", "mousemove", "--window", window, std::to_string(button.x()), std::to_string(button.y()),
+             "click", "--repeat", clicksOfWholeTest, "--delay", "50", "1", "mousemove", "0", "0"});
 }
 
 long endedNormally(ChildProcess& child, const std::string& what)

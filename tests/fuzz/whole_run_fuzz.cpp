@@ -6,6 +6,7 @@
 // anything else (a crash, a hang, a sanitizer report, a run that does not
 // end) is a fault.
 
+#include "click_points.h"
 #include "form1.h"
 #include "form2.h"
 #include "form_window.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr QPoint blueButton{550, 435};
 constexpr int clicksOfAWholeRun = 22;
 
 // The folder that the program runs in, holding the database being tried.
@@ -139,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int click = 0; click < clicksOfAWholeRun && !program.hasEnded(); ++click) {
             if (!forms::global<Form1>().isLoaded())
                 break;
-            QTest::mouseClick(forms::global<Form1>().window()->windowHandle(), Qt::LeftButton, {}, blueButton);
+            QTest::mouseClick(forms::global<Form1>().window()->windowHandle(), Qt::LeftButton, {},
+                              clicks::blueButtonCaption());
             program.timers().advance(1);
         }
         ended = program.hasEnded();

@@ -1,5 +1,6 @@
 #include "program_driver.h"
 
+#include "click_points.h"
 #include "form1.h"
 #include "form2.h"
 #include "form3.h"
@@ -12,23 +13,14 @@ namespace model {
 
 namespace {
 
-// Points of the test window's client area, in pixels.
-constexpr QPoint onCaption{550, 435};
-constexpr QPoint onArrowCorner{490, 378};
-constexpr QPoint answerLines[] = {{100, 200}, {100, 280}, {100, 360}};
-constexpr QPoint helpIcon{650, 18};
-
-// Points of the start window: its text lines Label1(0) to Label1(6), points
-// where no label lies (above the prompt line, below and beside the help
-// line), and the help line.
-constexpr QPoint startLines[] = {{317, 175}, {317, 205}, {317, 292}, {317, 236}, {317, 268}, {317, 48}, {317, 344}};
+// Points of the start window where no label lies: above the prompt line,
+// below and beside the help line.
 constexpr QPoint barePoints[] = {{300, 10}, {300, 425}, {100, 396}};
 constexpr Qt::MouseButton bareButtons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-constexpr QPoint helpLine{317, 396};
 
 QPoint pointOf(Spot spot)
 {
-    return spot == Spot::Caption ? onCaption : onArrowCorner;
+    return spot == Spot::Caption ? clicks::blueButtonCaption() : clicks::blueButtonArrowCorner();
 }
 
 forms::Form& formOf(Window window)
@@ -134,7 +126,7 @@ void ProgramDriver::apply(const Step& step)
         QTest::sendKeyEvent(QTest::Click, handleOf(step.window), Qt::Key_Shift, QString(), {});
         break;
     case Action::ChooseAnswer:
-        QTest::mouseClick(handleOf(Window::Test), Qt::LeftButton, {}, answerLines[step.index]);
+        QTest::mouseClick(handleOf(Window::Test), Qt::LeftButton, {}, clicks::answerLine(step.index));
         break;
     case Action::PressButton:
         QTest::mousePress(handleOf(Window::Test), Qt::LeftButton, {}, pointOf(step.spot));
@@ -146,7 +138,7 @@ void ProgramDriver::apply(const Step& step)
         QTest::mouseDClick(handleOf(Window::Test), Qt::LeftButton, {}, pointOf(step.spot));
         break;
     case Action::ClickHelpIcon:
-        QTest::mouseClick(handleOf(Window::Test), Qt::LeftButton, {}, helpIcon);
+        QTest::mouseClick(handleOf(Window::Test), Qt::LeftButton, {}, clicks::helpIcon());
         break;
     case Action::CloseTestWindow:
         formOf(Window::Test).window()->close();
@@ -158,10 +150,10 @@ void ProgramDriver::apply(const Step& step)
         QTest::mouseClick(handleOf(Window::Start), bareButtons[step.index], {}, barePoints[step.index]);
         break;
     case Action::ClickStartLine:
-        QTest::mouseClick(handleOf(Window::Start), Qt::LeftButton, {}, startLines[step.index]);
+        QTest::mouseClick(handleOf(Window::Start), Qt::LeftButton, {}, clicks::startLine(step.index));
         break;
     case Action::ClickHelpLine:
-        QTest::mouseClick(handleOf(Window::Start), Qt::LeftButton, {}, helpLine);
+        QTest::mouseClick(handleOf(Window::Start), Qt::LeftButton, {}, clicks::startHelpLine());
         break;
     }
 }
