@@ -13,6 +13,7 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -115,15 +116,33 @@ void FormWindow::orderTabStops()
         setTabOrder(stops[i - 1].second, stops[i].second);
 }
 
+// The frame is known only once the window manager has framed the shown
+// window: the window is centred by its client area first and centred again,
+// frame included, at the move that framing makes.
 void FormWindow::placeOnScreen()
 {
     if (form_.design().startUpPosition != StartUpPosition::CentreScreen)
         return;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    move(available.center() - QPoint(width() / 2, height() / 2));
+    centreOnScreen(size());
+    centringWithFrame_ = form_.design().borderStyle != BorderStyle::None;
+}
+
+void FormWindow::centreOnScreen(QSize outerSize)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect outer({}, outerSize);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (centringWithFrame_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
+        centringWithFrame_ = false;
+        centreOnScreen(frameGeometry().size());
+    }
 }
 
 Control* FormWindow::find(std::string_view name, int index) const

@@ -40,6 +40,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -49,12 +50,14 @@ private:
     void createControls();
     void orderTabStops();
     void placeOnScreen();
+    void centreOnScreen(QSize outerSize);
     void press(QMouseEvent* event);
     void raiseMouse(Control* target, EventKind kind, QMouseEvent* event);
 
     Form& form_;
     std::vector<std::unique_ptr<Control>> controls_; // topmost first
     QPixmap picture_;
+    bool centringWithFrame_ = false;            // centred before the window manager framed the window
     Qt::MouseButton heldButton_ = Qt::NoButton; // the button that owns the press
     Control* pressTarget_ = nullptr;            // nullptr: the window itself
 };
