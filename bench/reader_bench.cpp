@@ -37,7 +37,7 @@ jet::Table questions(int count)
 }
 
 // Reads every field of the current record, as the bound controls do.
-void showRecord(const forms::JetTableReader& reader, int fields)
+void showRecord(const jetdb::JetTableReader& reader, int fields)
 {
     for (int i = 0; i < fields; ++i)
         benchmark::DoNotOptimize(reader.value(i));
@@ -46,7 +46,7 @@ void showRecord(const forms::JetTableReader& reader, int fields)
 void openAndShowFirst(benchmark::State& state, QString path)
 {
     for (auto _ : state) {
-        const auto reader = forms::JetTableReader::open(path, QStringLiteral("Test"));
+        const auto reader = jetdb::JetTableReader::open(path, QStringLiteral("Test"));
         showRecord(*reader, int(reader->fieldNames().size()));
     }
 }
@@ -57,7 +57,7 @@ void moveTenTimes(benchmark::State& state, QString path)
     constexpr int moves = 10;
     for (auto _ : state) {
         state.PauseTiming();
-        const auto reader = forms::JetTableReader::open(path, QStringLiteral("Test"));
+        const auto reader = jetdb::JetTableReader::open(path, QStringLiteral("Test"));
         const int fields = int(reader->fieldNames().size());
         state.ResumeTiming();
         for (int i = 0; i < moves; ++i) {

@@ -1,6 +1,5 @@
 #include "data_control.h"
 
-#include "jet_database_file.h"
 #include "jet_table_reader.h"
 #include "runtime_error.h"
 
@@ -13,6 +12,18 @@ namespace {
 QString text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// Runs `read` on the database; what goes wrong there is a run-time error of
+// the program, with the same number and message.
+template <typename Read>
+auto fromDatabase(Read&& read)
+{
+    try {
+        return read();
+    } catch (const jetdb::DatabaseError& error) {
+        throw RuntimeError(error.number(), error.message());
+    }
 }
 
 } // namespace
@@ -28,13 +39,14 @@ Data::~Data() = default;
 
 QString Data::describeTable() const
 {
-    return QStringLiteral("таблиці «%1» бази даних %2").arg(text(design().recordSource), describeDatabaseFile(path_));
+    return QStringLiteral("таблиці «%1» бази даних %2")
+        .arg(text(design().recordSource), jetdb::describeDatabaseFile(path_));
 }
 
 void Data::open(const std::vector<std::unique_ptr<Control>>& controls)
 {
     path_ = QDir::current().absoluteFilePath(text(design().databaseName));
-    reader_ = JetTableReader::open(path_, text(design().recordSource));
+    reader_ = fromDatabase([&] { return jetdb::JetTableReader::open(path_, text(design().recordSource)); });
     for (const auto& c : controls) {
         if (design().name != std::string_view(c->design().dataSource))
             continue;
@@ -47,7 +59,7 @@ void Data::open(const std::vector<std::unique_ptr<Control>>& controls)
 
     // Counted, not read: no record is read before it becomes current.
     const int minimum = design().minimumRecords;
-    const int count = reader_->countRecords(minimum);
+    const int count = fromDatabase([&] { return reader_->countRecords(minimum); });
     if (count < minimum)
         throw RuntimeError(3021, QStringLiteral("У %1 записів лише %2, а потрібно щонайменше %3.")
                                      .arg(describeTable())
@@ -60,7 +72,7 @@ void Data::moveNext()
 {
     if (!reader_->hasCurrentRecord())
         throw RuntimeError(3021, QStringLiteral("Немає поточного запису: записи %1 закінчилися.").arg(describeTable()));
-    reader_->moveNext();
+    fromDatabase([&] { reader_->moveNext(); });
     showCurrentRecord();
 }
 

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
+namespace jetdb {
+class JetTableReader;
+}
+
 namespace forms {
 
 class Data;
-class JetTableReader;
 
 // The record set of a data control: the only move is to the next record.
 class DataRecordset {
@@ -53,7 +56,7 @@ private:
 
     DataRecordset recordset_;
     QString path_;
-    std::unique_ptr<JetTableReader> reader_;
+    std::unique_ptr<jetdb::JetTableReader> reader_;
     std::vector<Binding> bindings_;
 };
 

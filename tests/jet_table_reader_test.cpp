@@ -4,7 +4,6 @@
 
 #include "jet_table_reader.h"
 #include "quiz_database.h"
-#include "runtime_error.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,9 +24,9 @@
 
 namespace {
 
-using forms::JetTableReader;
-using forms::RuntimeError;
 using jet::Value;
+using jetdb::DatabaseError;
+using jetdb::JetTableReader;
 
 struct Format {
     const char* name;
@@ -138,11 +137,11 @@ Reading readAll(const QString& path, const QString& table = QStringLiteral("Test
 }
 
 // The error that opening and reading the whole table raises.
-std::optional<RuntimeError> errorOf(const QString& path, const QString& table = QStringLiteral("Test"))
+std::optional<DatabaseError> errorOf(const QString& path, const QString& table = QStringLiteral("Test"))
 {
     try {
         readAll(path, table);
-    } catch (const RuntimeError& error) {
+    } catch (const DatabaseError& error) {
         return error;
     }
     return std::nullopt;
@@ -230,7 +229,7 @@ TEST_P(ReadsBothFormats, DamageFoundWhileMovingIsAnErrorNamingTheRecord)
     try {
         reader->moveNext();
         FAIL() << "no error";
-    } catch (const RuntimeError& error) {
+    } catch (const DatabaseError& error) {
         EXPECT_EQ(error.number(), 3343);
         EXPECT_TRUE(error.message().contains(QStringLiteral("запис №%1 таблиці «Test»").arg(onFirstPage + 1)))
             << error.message().toStdString();
@@ -255,7 +254,7 @@ TEST_P(ReadsBothFormats, CountingReadsNoRecordSoADamagedOneShowsOnlyWhenItBecome
     try {
         reader->moveNext();
         FAIL() << "no error";
-    } catch (const RuntimeError& error) {
+    } catch (const DatabaseError& error) {
         EXPECT_EQ(error.number(), 3343);
         EXPECT_TRUE(error.message().contains(QStringLiteral("запис №12 таблиці «Test»")))
             << error.message().toStdString();
@@ -410,7 +409,7 @@ TEST(JetTableReader, FilesItCannotReadGiveAClearError)
         SCOPED_TRACE(c.what);
         const Folder folder;
         const QString path = c.make(folder);
-        const std::optional<RuntimeError> error = errorOf(path);
+        const std::optional<DatabaseError> error = errorOf(path);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->number(), c.number);
         for (const QString& part : {QStringLiteral("«NAXO_test.mdb»"), folder.folder(), QString::fromUtf8(c.mentions)})
@@ -467,7 +466,7 @@ TEST(JetTableReader, FilesItMayNotReadGiveAClearError)
         EXPECT_EXIT(
             {
                 dropRootPrivileges();
-                const std::optional<RuntimeError> error = errorOf(path);
+                const std::optional<DatabaseError> error = errorOf(path);
                 std::fprintf(stderr, "%d %s\n", error ? error->number() : 0,
                              error ? qUtf8Printable(error->message()) : "");
                 std::exit(0);
@@ -489,7 +488,7 @@ TEST(JetTableReader, FuzzRegressionsGiveAnErrorOrRead)
         const QString path = files.next();
         SCOPED_TRACE(path.toStdString());
         for (const char* table : {"Test", "Categories", "DateTest", "Asset Items"}) {
-            const std::optional<RuntimeError> error = errorOf(path, QString::fromUtf8(table));
+            const std::optional<DatabaseError> error = errorOf(path, QString::fromUtf8(table));
             if (error) {
                 EXPECT_TRUE(error->number() == 3343 || error->number() == 3078) << error->message().toStdString();
             }

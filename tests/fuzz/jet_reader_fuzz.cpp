@@ -3,7 +3,6 @@
 // or a clean read (a crash, a hang, a sanitizer report) is a fault.
 
 #include "jet_table_reader.h"
-#include "runtime_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,14 +36,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The quiz's table first; the seeds' real files have others.
     for (const char* table : {"Test", "Categories", "Employees", "DateTest", "Asset Items"}) {
         try {
-            const auto reader = forms::JetTableReader::open(databasePath(), QString::fromUtf8(table));
+            const auto reader = jetdb::JetTableReader::open(databasePath(), QString::fromUtf8(table));
             const qsizetype fields = reader->fieldNames().size();
             for (int record = 0; record < 11 && reader->hasCurrentRecord(); ++record, reader->moveNext()) {
                 for (int field = 0; field < fields; ++field)
                     reader->value(field);
             }
             return 0;
-        } catch (const forms::RuntimeError& error) {
+        } catch (const jetdb::DatabaseError& error) {
             if (error.number() != 3078)
                 return 0;
         }

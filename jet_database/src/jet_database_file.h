@@ -3,22 +3,19 @@
 // be a regular file that starts with a Jet header. libmdb then reads that same
 // file, never whatever a name may lead to by the time it opens it.
 
-#include "runtime_error.h"
+#include "database_error.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace forms {
-
-// How messages name a database file: «name» у теці «folder».
-QString describeDatabaseFile(const QString& path);
+namespace jetdb {
 
 // The error for a file that is not a Jet database or is damaged.
-RuntimeError notADatabase(const QString& path);
+DatabaseError notADatabase(const QString& path);
 
 class DatabaseFile {
 public:
-    // Raises a RuntimeError naming the file and why it cannot be opened: not
+    // Raises a DatabaseError naming the file and why it cannot be opened: not
     // found, a folder, not a regular file (a FIFO never blocks), no permission,
     // a loop of symbolic links, and the like, or not a Jet database.
     explicit DatabaseFile(const QString& path);
@@ -35,4 +32,4 @@ private:
     int descriptor_;
 };
 
-} // namespace forms
+} // namespace jetdb

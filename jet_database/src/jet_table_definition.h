@@ -4,7 +4,7 @@
 
 #include "jet_pages.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 struct Column {
     std::uint8_t type;   // MDB_BOOL ... MDB_COMPLEX
@@ -27,4 +27,4 @@ struct TableDefinition {
 // map it would crash on, or meet a column it cannot show.
 TableDefinition readTableDefinition(Pages& pages, std::uint32_t page);
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

@@ -1,19 +1,19 @@
 #include "jet_table_reader.h"
 
+#include "database_error.h"
 #include "jet_catalog_check.h"
 #include "jet_database_file.h"
 #include "jet_table_scan.h"
-#include "runtime_error.h"
 
 #include <cassert>
 // glib first: mdbtools.h includes it inside extern "C", where its C++ parts do not compile.
 #include <glib.h>
 #include <mdbtools.h>
 
-namespace forms {
+namespace jetdb {
 namespace {
 
-using jetcheck::Damaged;
+using check::Damaged;
 
 // Values are read whole up to this many bytes of UTF-8: a memo of 65,535
 // characters, the most that can be typed into one.
@@ -93,7 +93,7 @@ public:
 
     int countRecords(int atMost) override
     {
-        jetcheck::TableScan counter(pages_, definition_, {});
+        check::TableScan counter(pages_, definition_, {});
         int count = 0;
         try {
             while (count < atMost && counter.skip())
@@ -107,7 +107,7 @@ public:
 private:
     int columnCount() const { return int(table_->num_cols); }
 
-    RuntimeError damagedRecord(int number) const
+    DatabaseError damagedRecord(int number) const
     {
         return {3343, QStringLiteral("Файл бази даних %1 пошкоджений: запис №%2 таблиці «%3» не вдається прочитати.")
                           .arg(describeDatabaseFile(path_))
@@ -118,18 +118,18 @@ private:
     // The catalog and the table's definition, checked before libmdb reads
     // them. The catalog is read once: reading it again would leave the entry
     // that the table keeps dangling.
-    jetcheck::TableDefinition readDefinition()
+    check::TableDefinition readDefinition()
     {
         try {
-            jetcheck::checkCatalog(pages_);
+            check::checkCatalog(pages_);
             if (!mdb_read_catalog(mdb_.get(), MDB_TABLE))
                 throw notADatabase(path_);
             entry_ = mdb_get_catalogentry_by_name(mdb_.get(), tableName_.toUtf8().constData());
             if (!entry_)
-                throw RuntimeError(
+                throw DatabaseError(
                     3078,
                     QStringLiteral("У базі даних %1 немає таблиці «%2».").arg(describeDatabaseFile(path_), tableName_));
-            return jetcheck::readTableDefinition(pages_, std::uint32_t(entry_->table_pg));
+            return check::readTableDefinition(pages_, std::uint32_t(entry_->table_pg));
         } catch (const Damaged&) {
             throw notADatabase(path_);
         }
@@ -159,11 +159,11 @@ private:
     QString path_;
     QString tableName_;
     std::unique_ptr<MdbHandle, void (*)(MdbHandle*)> mdb_;
-    jetcheck::Pages pages_;
+    check::Pages pages_;
     MdbCatalogEntry* entry_ = nullptr;
-    jetcheck::TableDefinition definition_;
+    check::TableDefinition definition_;
     std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> table_;
-    jetcheck::TableScan scan_;
+    check::TableScan scan_;
     std::unique_ptr<char[]> buffers_;
     std::vector<int> lengths_;
     bool started_ = false;
@@ -188,4 +188,4 @@ std::unique_ptr<JetTableReader> JetTableReader::open(const QString& path, const 
     return std::make_unique<MdbTableReader>(path, tableName);
 }
 
-} // namespace forms
+} // namespace jetdb

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 // Where a field of a row lies on its page, as libmdb's mdb_crack_row() finds it.
 struct Field {
@@ -33,4 +33,4 @@ void checkValue(Pages& pages, const Column& column, const Page& page, const Fiel
 // The bytes of an OLE value as libmdb's mdb_ole_read_full() gathers them.
 std::vector<std::uint8_t> readOleValue(Pages& pages, const Page& page, const Field& field);
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

@@ -6,7 +6,7 @@
 #include <bit>
 #include <cmath>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 const Layout& Layout::of(bool jet3)
 {
@@ -96,4 +96,4 @@ std::string Pages::decode(std::span<const std::uint8_t> bytes, std::size_t capac
     return text;
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

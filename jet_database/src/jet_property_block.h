@@ -4,11 +4,11 @@
 
 #include "jet_pages.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 // Damaged where libmdb would read past the block or one of its chunks, loop
 // forever, or complain on stderr. `textValuesLeft`: how many more text values
 // libmdb may keep (each takes a whole bind buffer); spent by this block.
 void checkPropertyBlock(std::span<const std::uint8_t> block, std::size_t& textValuesLeft);
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

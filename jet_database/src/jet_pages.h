@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 // Raised by every check: something libmdb would read is damaged, and reading
 // it could crash libmdb, hang it, or lose records without a word.
@@ -100,4 +100,4 @@ bool isNotANumber(std::span<const std::uint8_t> eightBytes);
 constexpr std::uint32_t rowOffsetMask = 0x1FFF;
 constexpr std::uint32_t deletedRowFlag = 0x4000;
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

@@ -2,7 +2,7 @@
 
 #include <set>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 namespace {
 
 // A long value's header: 3 bytes of length and a flag byte, a row pointer, 4 zero bytes.
@@ -197,4 +197,4 @@ std::vector<std::uint8_t> readOleValue(Pages& pages, const Page& page, const Fie
     return value;
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 namespace {
 
 constexpr std::uint8_t tableDefinitionPageType = 0x02;
@@ -133,4 +133,4 @@ TableDefinition readTableDefinition(Pages& pages, std::uint32_t number)
     return table;
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

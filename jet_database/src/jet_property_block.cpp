@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 namespace {
 
 constexpr std::uint16_t namesChunk = 0x80;
@@ -147,4 +147,4 @@ void checkPropertyBlock(std::span<const std::uint8_t> block, std::size_t& textVa
     }
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

@@ -4,10 +4,10 @@
 
 #include "jet_pages.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 // Damaged where mdb_read_catalog() would crash, hang, fill the memory or
 // complain on stderr.
 void checkCatalog(Pages& pages);
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

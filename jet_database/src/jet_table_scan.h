@@ -5,7 +5,7 @@
 
 #include "jet_rows.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 
 class TableScan {
 public:
@@ -45,4 +45,4 @@ private:
     std::vector<Field> fields_;
 };
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

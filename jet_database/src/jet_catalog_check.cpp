@@ -3,7 +3,7 @@
 #include "jet_property_block.h"
 #include "jet_table_scan.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 namespace {
 
 constexpr std::uint32_t catalogPage = 2;
@@ -76,4 +76,4 @@ void checkCatalog(Pages& pages)
     }
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

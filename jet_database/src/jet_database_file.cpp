@@ -13,16 +13,16 @@
 #include <glib.h>
 #include <mdbtools.h>
 
-namespace forms {
+namespace jetdb {
 namespace {
 
-RuntimeError cannotOpen(const QString& path, const QString& why)
+DatabaseError cannotOpen(const QString& path, const QString& why)
 {
     return {3051, QStringLiteral("Не вдається відкрити базу даних %1: %2.").arg(describeDatabaseFile(path), why)};
 }
 
 // Why open() failed with `error`, in words.
-RuntimeError openFailed(const QString& path, int error)
+DatabaseError openFailed(const QString& path, int error)
 {
     switch (error) {
     case ENOENT: {
@@ -68,13 +68,7 @@ bool hasJetHeader(int descriptor)
 
 } // namespace
 
-QString describeDatabaseFile(const QString& path)
-{
-    const QFileInfo file(path);
-    return QStringLiteral("«%1» у теці «%2»").arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
-}
-
-RuntimeError notADatabase(const QString& path)
+DatabaseError notADatabase(const QString& path)
 {
     return {3343,
             QStringLiteral("Файл %1 не є базою даних Jet (.mdb) або пошкоджений.").arg(describeDatabaseFile(path))};
@@ -120,4 +114,4 @@ bool DatabaseFile::isSameFile(int descriptor) const
            mine.st_ino == other.st_ino;
 }
 
-} // namespace forms
+} // namespace jetdb

@@ -1,6 +1,6 @@
 #include "jet_table_scan.h"
 
-namespace forms::jetcheck {
+namespace jetdb::check {
 namespace {
 
 constexpr std::uint8_t dataPageType = 0x01;
@@ -131,4 +131,4 @@ std::int32_t TableScan::nextBitmapMappedPage()
     return 0;
 }
 
-} // namespace forms::jetcheck
+} // namespace jetdb::check

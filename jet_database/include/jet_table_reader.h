@@ -1,20 +1,22 @@
 #pragma once
 
+#include "database_error.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-namespace forms {
+namespace jetdb {
 
 // One table of a Jet database file (Jet 3 or Jet 4), read forward one record
 // at a time. The file is opened read-only and never written. Opening and each
 // move cost the same whatever the number of records. Whatever the bytes of
-// the file, a damaged or foreign file gives a RuntimeError with a clear
+// the file, a damaged or foreign file gives a DatabaseError with a clear
 // Ukrainian message naming the file, never a crash.
 class JetTableReader {
 public:
     // Opens `path` and the table `tableName` and makes its first record
-    // current (or none, for an empty table). Raises a RuntimeError for a
+    // current (or none, for an empty table). Raises a DatabaseError for a
     // missing or unreadable file, a file that is not a Jet database or is
     // damaged, and a missing table.
     static std::unique_ptr<JetTableReader> open(const QString& path, const QString& tableName);
@@ -32,13 +34,13 @@ public:
     // The empty text when there is no current record.
     virtual QString value(int field) const = 0;
     // Makes the next record current, or none after the last one. Raises a
-    // RuntimeError when the file turns out to be damaged on the way.
+    // DatabaseError when the file turns out to be damaged on the way.
     virtual void moveNext() = 0;
     // How many records the table holds, counted from the first up to `atMost`
     // without reading any of them: a damaged record counts, and its damage
-    // shows only once it becomes current. Raises a RuntimeError when the pages
+    // shows only once it becomes current. Raises a DatabaseError when the pages
     // on the way are damaged.
     virtual int countRecords(int atMost) = 0;
 };
 
-} // namespace forms
+} // namespace jetdb
