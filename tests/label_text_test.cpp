@@ -225,8 +225,9 @@ TEST_P(TextInItsBox, IsDrawnWhole)
     const QRect box = label.rect().intersected(form.window()->rect());
     ASSERT_FALSE(ink.isEmpty());
     EXPECT_LT(ink.right(), box.right());
-    if (label.design().alignment == forms::Alignment::Centre)
+    if (label.design().alignment == forms::Alignment::Centre) {
         EXPECT_GT(ink.left(), box.left());
+    }
 
     const forms::StandInFont font = forms::standInFont(label.design().font);
     const int lines = forms::labelLineCount(text, label.rect().width(), font);
