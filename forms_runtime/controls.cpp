@@ -5,7 +5,7 @@
 #include "icon_file.h"
 #include "key_codes.h"
 #include "label_text.h"
-#include "program.h"
+#include "timer_scheduler.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -290,24 +290,30 @@ void PictureBox::setVisible(bool visible)
 
 // --- Timer
 
-Timer::Timer(Form& form, const ControlDesign& design) : Control(form, design)
+Timer::Timer(Form& form, const ControlDesign& design, TimerScheduler& scheduler)
+    : Control(form, design), scheduler_(scheduler)
 {
     if (design.enabled)
-        Program::current().timers().arm(*this);
+        scheduler_.arm(*this);
 }
 
 Timer::~Timer()
 {
-    Program::current().timers().disarm(*this);
+    stopTicking();
 }
 
 void Timer::setEnabled(bool enabled)
 {
     Control::setEnabled(enabled);
     if (enabled)
-        Program::current().timers().arm(*this);
+        scheduler_.arm(*this);
     else
-        Program::current().timers().disarm(*this);
+        stopTicking();
+}
+
+void Timer::stopTicking()
+{
+    scheduler_.disarm(*this);
 }
 
 void Timer::tick()

@@ -18,6 +18,7 @@ class QLineEdit;
 namespace forms {
 
 class Form;
+class TimerScheduler;
 
 // A control made from one row of its window's design. Labels and images are
 // lightweight: their window draws them and hit-tests them. Text boxes and
@@ -118,13 +119,18 @@ private:
 class Timer : public Control {
 public:
     static constexpr ControlClass kind = ControlClass::Timer;
-    Timer(Form& form, const ControlDesign& design);
+    Timer(Form& form, const ControlDesign& design, TimerScheduler& scheduler);
     ~Timer() override;
 
     int Interval() const { return design().interval; }
     // Enabled True starts a new interval; False stops the ticks.
     void setEnabled(bool enabled) override;
+    // No more ticks, whatever Enabled says: its window is unloading.
+    void stopTicking();
     void tick();
+
+private:
+    TimerScheduler& scheduler_;
 };
 
 // Decodes a picture of the designs once per process.

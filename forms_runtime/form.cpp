@@ -1,6 +1,5 @@
 #include "form.h"
 
-#include "dispatcher.h"
 #include "form_window.h"
 #include "program.h"
 #include "runtime_error.h"
@@ -60,7 +59,7 @@ void Form::load()
     checkDeclarations();
     resetInstanceFields();
     window_ = new FormWindow(*this);
-    Program::current().formLoaded();
+    program().formLoaded();
     EventArgs args;
     raiseFormEvent(EventKind::Load, args);
 }
@@ -128,7 +127,7 @@ void Form::raise(std::string_view control, std::int16_t index, EventKind kind, E
     if (!b)
         return;
     args.index = index;
-    dispatch([&] { b->call(*this, args); });
+    program().dispatch([&] { b->call(*this, args); });
 }
 
 void Unload(Form& form)
@@ -138,7 +137,7 @@ void Unload(Form& form)
         return;
     form.window_ = nullptr;
     window->unload();
-    Program::current().formUnloaded();
+    form.program().formUnloaded();
 }
 
 } // namespace forms

@@ -11,6 +11,7 @@
 namespace forms {
 
 class FormWindow;
+class Program;
 
 // A window class of the program. Its one global instance lives from first use
 // to the end of the program; the window itself and its controls exist only
@@ -32,6 +33,8 @@ public:
     void SetFocus();
 
     bool isLoaded() const { return window_ != nullptr; }
+    // The program that made this window's global instance.
+    Program& program() const { return *program_; }
     const FormDesign& design() const { return design_; }
     FormWindow* window() const;
 
@@ -56,6 +59,7 @@ protected:
 
 private:
     friend void Unload(Form& form);
+    friend class Program; // hands each instance the program that made it
 
     void load();
     void checkDeclarations() const;
@@ -73,6 +77,7 @@ private:
     EventTable events_;
     std::vector<Declaration> declarations_;
     FormWindow* window_ = nullptr;
+    Program* program_ = nullptr;
 };
 
 // Destroys the window and its controls and stops its timers; the instance

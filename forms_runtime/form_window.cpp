@@ -45,7 +45,7 @@ std::unique_ptr<Control> makeControl(Form& form, const ControlDesign& design, QW
     case ControlClass::PictureBox:
         return std::make_unique<PictureBox>(form, design, window);
     case ControlClass::Timer:
-        return std::make_unique<Timer>(form, design);
+        return std::make_unique<Timer>(form, design, form.program().timers());
     case ControlClass::Data:
         return std::make_unique<Data>(form, design);
     }
@@ -175,7 +175,7 @@ void FormWindow::unload()
 {
     for (const auto& c : controls_)
         if (auto* timer = dynamic_cast<Timer*>(c.get()))
-            Program::current().timers().disarm(*timer);
+            timer->stopTicking();
     hide();
     deleteLater();
 }

@@ -2,6 +2,7 @@
 
 #include "error_report.h"
 #include "form.h"
+#include "runtime_error.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -76,6 +77,30 @@ int Program::exec()
     if (!ended_)
         QApplication::exec();
     return status_;
+}
+
+void Program::dispatch(const std::function<void()>& handler)
+{
+    if (ended_)
+        return;
+    if (handlerDepth_ > 0) {
+        handler();
+        return;
+    }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    try {
+        Depth inside(handlerDepth_);
+        handler();
+    } catch (const EndRequest&) {
+        end(0);
+    } catch (const RuntimeError& error) {
+        fail(error);
+    }
+    endIfNoWindowLoaded();
 }
 
 void Program::end(int status)

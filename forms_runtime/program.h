@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -30,6 +31,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // The running program, for the windows' handlers to reach the global
+    // window instances (global<F>()); the runtime itself is handed it.
     static Program& current();
 
     // The global instance of a window class, made on first use.
@@ -37,8 +40,10 @@ public:
     F& instance()
     {
         std::unique_ptr<Form>& slot = instances_[std::type_index(typeid(F))];
-        if (!slot)
+        if (!slot) {
             slot = std::make_unique<F>();
+            slot->program_ = this;
+        }
         return static_cast<F&>(*slot);
     }
 
@@ -48,6 +53,14 @@ public:
 
     // Runs until the program ends; returns its exit status.
     int exec();
+
+    // Runs one handler. Handlers run one at a time; a handler started inside
+    // another (Form_Load inside Show) runs at once as part of it. A run-time
+    // error stops the handler, shows the error report and ends the program;
+    // End ends it at once. Once the program is ending, handlers no longer run.
+    void dispatch(const std::function<void()>& handler);
+    // True while a handler runs.
+    bool insideHandler() const { return handlerDepth_ > 0; }
 
     const QString& title() const { return title_; }
     TimerScheduler& timers() { return timers_; }
@@ -75,6 +88,7 @@ private:
     TimerScheduler timers_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> instances_;
     int loadedWindows_ = 0;
+    int handlerDepth_ = 0;
     bool ended_ = false;
     int status_ = 0;
 };
@@ -87,7 +101,6 @@ F& global()
 
 } // namespace forms
 
-#include "dispatcher.h"
 #include "form.h"
 
 template <class F>

@@ -2,7 +2,6 @@
 // focus, keys, lifetime and the end of the program.
 #include "window_test.h"
 
-#include "dispatcher.h"
 #include "runtime_error.h"
 
 #include <QLineEdit>
@@ -278,7 +277,7 @@ TEST_F(FormsRuntime, AMissingArrayElementEndsTheProgramThroughTheErrorReport)
     EXPECT_EXIT(
         {
             Probe& probe = showProbe();
-            dispatch([&] { probe.Item(2).setCaption("x"); });
+            program.dispatch([&] { probe.Item(2).setCaption("x"); });
             std::exit(program.exec());
         },
         testing::ExitedWithCode(1), "Помилка виконання 340:.*Item\\(2\\)");
@@ -289,7 +288,7 @@ TEST_F(FormsRuntime, EndEndsTheProgramAtOnceWithStatusZero)
     EXPECT_EXIT(
         {
             shown<Probe>();
-            dispatch([] {
+            program.dispatch([] {
                 End();
                 std::fputs("after End\n", stderr);
             });
@@ -306,7 +305,7 @@ TEST_F(FormsRuntime, TheProgramEndsWhenNoWindowIsLoadedAndAHiddenOneCounts)
     Unload(other);
     EXPECT_FALSE(program.hasEnded());
     // A handler may unload its own window and load another before it returns.
-    dispatch([&] {
+    program.dispatch([&] {
         Unload(probe);
         other.Show();
     });

@@ -69,7 +69,7 @@ TEST_F(HelpWindow, IsOneWindowThatComesBackAsNewAfterItIsClosed)
     form.Show();
     EXPECT_EQ(form.window(), first) << "a second Show opens no second window";
 
-    forms::dispatch([&] {
+    program.dispatch([&] {
         form.window()->close(); // the close button
         form.Show();
     });

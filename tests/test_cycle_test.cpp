@@ -265,7 +265,7 @@ TEST_P(ReloadedTestWindow, StartsAFreshRun)
         if (click == 2)
             choose(1);
     }
-    forms::dispatch([&] { // closed and shown again, the program running on meanwhile
+    program.dispatch([&] { // closed and shown again, the program running on meanwhile
         Unload(form);
         form.Show();
     });

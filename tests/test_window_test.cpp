@@ -3,7 +3,6 @@
 #include "window_test.h"
 
 #include "click_points.h"
-#include "dispatcher.h"
 #include "form1.h"
 #include "quiz_database.h"
 
@@ -130,7 +129,7 @@ TEST_F(TestWindow, AClickChoosesItsAnswerAndPaintsThePreviousOneBlack)
 TEST_F(TestWindow, AReloadedWindowForgetsItsChoiceAndPaintsTheFirstAnswer)
 {
     click(form, clicks::answerLine(2));
-    forms::dispatch([&] {
+    program.dispatch([&] {
         Unload(form);
         form.Show();
     });
