@@ -37,15 +37,7 @@ public:
 
     // The global instance of a window class, made on first use.
     template <class F>
-    F& instance()
-    {
-        std::unique_ptr<Form>& slot = instances_[std::type_index(typeid(F))];
-        if (!slot) {
-            slot = std::make_unique<F>();
-            slot->program_ = this;
-        }
-        return static_cast<F&>(*slot);
-    }
+    F& instance();
 
     // Start-up: loads the start-up window from its design and shows it.
     template <class F>
@@ -102,6 +94,17 @@ F& global()
 } // namespace forms
 
 #include "form.h"
+
+template <class F>
+F& forms::Program::instance()
+{
+    std::unique_ptr<Form>& slot = instances_[std::type_index(typeid(F))];
+    if (!slot) {
+        slot = std::make_unique<F>();
+        slot->program_ = this;
+    }
+    return static_cast<F&>(*slot);
+}
 
 template <class F>
 void forms::Program::start()
