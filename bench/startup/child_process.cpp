@@ -1,9 +1,10 @@
 #include "child_process.h"
 
+#include "monotonic_clock.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
@@ -15,13 +16,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 std::runtime_error failure(const std::string& name, const std::string& what)
 {
@@ -92,15 +86,14 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
     }
 }
 
-std::string ChildProcess::readAll(std::chrono::milliseconds timeout)
+ChildProcess::Ending ChildProcess::wait(std::chrono::milliseconds timeout)
 {
-    std::string all;
-    while (const auto line = readLine(timeout))
-        all += *line + '\n';
-    return all;
+    if (const auto ending = waitUpTo(timeout))
+        return *ending;
+    throw failure(name_, "did not end in time");
 }
 
-ChildProcess::Ending ChildProcess::wait(std::chrono::milliseconds timeout)
+std::optional<ChildProcess::Ending> ChildProcess::waitUpTo(std::chrono::milliseconds timeout)
 {
     const auto deadline = Clock::now() + timeout;
     int status = 0;
@@ -112,18 +105,9 @@ ChildProcess::Ending ChildProcess::wait(std::chrono::milliseconds timeout)
         if (pid < 0 && errno != EINTR)
             throw failure(name_, std::strerror(errno));
         if (Clock::now() > deadline)
-            throw failure(name_, "did not end in time");
+            return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     pid_ = -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
-}
-
-std::string runTool(const std::vector<std::string>& command, std::chrono::milliseconds timeout)
-{
-    ChildProcess tool(command, ".");
-    std::string output = tool.readAll(timeout);
-    if (tool.wait(timeout).exitStatus != 0)
-        throw failure(command.at(0), "failed");
-    return output;
+    return Ending{WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
 }

@@ -17,13 +17,10 @@ public:
 
     // CLOCK_MONOTONIC nanoseconds, taken just before the child was made.
     long long startedAt() const { return startedAt_; }
-    int pid() const { return pid_; }
 
     // The next line of output; nothing once the output has ended.
     // Throws when no line comes in time.
     std::optional<std::string> readLine(std::chrono::milliseconds timeout);
-    // Everything the child writes until its output ends.
-    std::string readAll(std::chrono::milliseconds timeout);
 
     struct Ending {
         int exitStatus; // -1: ended by a signal
@@ -31,6 +28,8 @@ public:
     };
     // Waits for the child to end; throws, and kills it, when it does not in time.
     Ending wait(std::chrono::milliseconds timeout);
+    // The child's ending if it ends within `timeout`; nothing while it runs on.
+    std::optional<Ending> waitUpTo(std::chrono::milliseconds timeout);
 
 private:
     std::string name_;
@@ -39,7 +38,3 @@ private:
     int output_ = -1;
     std::string buffered_;
 };
-
-// Runs a tool to its end and gives its output; throws when it fails.
-std::string runTool(const std::vector<std::string>& command,
-                    std::chrono::milliseconds timeout = std::chrono::seconds(10));

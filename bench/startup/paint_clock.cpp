@@ -1,18 +1,12 @@
 #include "paint_clock.h"
 
+#include "monotonic_clock.h"
+
 #include <QEvent>
 #include <cstdio>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
-
-long long monotonicNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
 
 // Straight to the pipe, unbuffered: the parent reads each line as it comes.
 void writeLine(const QByteArray& line)
