@@ -5,6 +5,7 @@
 #include "icon_file.h"
 #include "key_codes.h"
 #include "label_text.h"
+#include "stored_pixels.h"
 #include "timer_scheduler.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegion>
+#include <QResource>
 
 namespace forms {
 
@@ -36,6 +38,8 @@ QPixmap loadPicture(const char* resourcePath)
             const std::vector<QImage> images = readIconImages(readResource(key));
             if (!images.empty())
                 picture = QPixmap::fromImage(images.front());
+        } else if (key.endsWith(QLatin1String(".pixels"))) {
+            picture = QPixmap::fromImage(readStoredPixels(QResource(key).uncompressedData()));
         } else {
             // Decoded by hand: QPixmap::load() would keep a second cache entry.
             picture = QPixmap::fromImage(QImageReader(key).read());

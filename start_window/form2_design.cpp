@@ -45,7 +45,7 @@ const FormDesign form2Design = {
     .clientHeight = 6570,
     .startUpPosition = StartUpPosition::CentreScreen,
     .backColor = 0xC0C0C0,
-    .picture = ":/assets/start_background.bmp",
+    .picture = ":/assets/start_background.pixels",
     .icon = ":/assets/window_icon.ico",
     .controls = controls,
 };

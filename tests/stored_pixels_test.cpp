@@ -1,0 +1,81 @@
+// Pictures stored as the pixels the windows paint: they show the same pixels
+// as the picture they were made from, and bytes that are not stored pixels of
+// a whole picture show nothing.
+#include "stored_pixels.h"
+
+#include <QImage>
+#include <QResource>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using forms::readStoredPixels;
+using forms::storedPixels;
+
+TEST(StoredPixels, StartBackgroundShowsTheBitmapsPixels)
+{
+    const QImage bitmap =
+        QImage(QStringLiteral(ASSETS_DIR "/start_background.bmp")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(bitmap.isNull());
+    const QImage stored =
+        readStoredPixels(QResource(QStringLiteral(":/assets/start_background.pixels")).uncompressedData());
+    EXPECT_EQ(stored.format(), QImage::Format_RGB32);
+    EXPECT_EQ(stored, bitmap);
+}
+
+TEST(StoredPixels, AnOddSizedPictureComesBackPixelForPixel)
+{
+    QImage picture(7, 3, QImage::Format_RGB888);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 30, y * 80, (x + y) * 20));
+    const QImage stored = readStoredPixels(storedPixels(picture));
+    EXPECT_EQ(stored, picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(StoredPixels, TheImageOutlivesTheBytesItWasReadFrom)
+{
+    QImage stored;
+    {
+        QImage picture(2, 2, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        stored = readStoredPixels(storedPixels(picture));
+    }
+    EXPECT_EQ(stored.pixel(1, 1), qRgb(10, 20, 30));
+}
+
+struct Malformed {
+    const char* what;
+    QByteArray bytes;
+};
+
+QByteArray header(const char* magic, quint32 width, quint32 height)
+{
+    QByteArray bytes(magic, 4);
+    for (quint32 value : {width, height})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((value >> shift) & 0xFF));
+    return bytes;
+}
+
+class MalformedStoredPixels : public testing::TestWithParam<Malformed> {};
+
+TEST_P(MalformedStoredPixels, ShowNothing)
+{
+    EXPECT_TRUE(readStoredPixels(GetParam().bytes).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, MalformedStoredPixels,
+                         testing::Values(Malformed{"empty", {}},
+                                         Malformed{"short_header", QByteArray("PIX1\x02\x00", 6)},
+                                         Malformed{"other_magic", header("BM\0\0", 1, 1) + QByteArray(4, '\xFF')},
+                                         Malformed{"no_width", header("PIX1", 0, 1)},
+                                         Malformed{"pixels_missing", header("PIX1", 2, 2) + QByteArray(12, '\xFF')},
+                                         Malformed{"pixels_left_over", header("PIX1", 1, 1) + QByteArray(8, '\xFF')},
+                                         Malformed{"size_overflowing", header("PIX1", 0xFFFFFFFF, 0xFFFFFFFF)}),
+                         [](const testing::TestParamInfo<Malformed>& info) { return std::string(info.param.what); });
+
+} // namespace
