@@ -124,9 +124,25 @@ void Label::paint(QPainter& painter) const
 
 // --- Image
 
-Image::Image(Form& form, const ControlDesign& design)
-    : Control(form, design), picture_(design.picture ? loadPicture(design.picture) : QPixmap())
+// A hidden image takes its picture when it is first shown; by then the
+// picture is usually decoded ahead (pictures_ahead.h).
+Image::Image(Form& form, const ControlDesign& design) : Control(form, design)
 {
+    if (design.visible)
+        takePicture();
+}
+
+void Image::takePicture()
+{
+    if (picture_.isNull() && design().picture)
+        picture_ = loadPicture(design().picture);
+}
+
+void Image::setVisible(bool visible)
+{
+    if (visible)
+        takePicture();
+    Control::setVisible(visible);
 }
 
 void Image::paint(QPainter& painter) const

@@ -79,11 +79,14 @@ public:
     static constexpr ControlClass kind = ControlClass::Image;
     Image(Form& form, const ControlDesign& design);
 
+    void setVisible(bool visible) override;
     bool isLightweight() const override { return true; }
     void paint(QPainter& painter) const override;
     bool hides(const QRegion& region) const override;
 
 private:
+    void takePicture();
+
     QPixmap picture_;
 };
 

@@ -199,6 +199,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
     for (std::size_t i = bottom; i-- > 0;)
         if (controls_[i]->isLightweight() && controls_[i]->Visible() && region.intersects(controls_[i]->rect()))
             controls_[i]->paint(painter);
+    if (!std::exchange(painted_, true))
+        form_.firstPainted();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)
@@ -277,21 +279,21 @@ void FormWindow::showEvent(QShowEvent* event)
 }
 
 // A hidden window may stay loaded for long (the start window counts on
-// unseen): it gives back its native window and its picture once the handler
-// that hid it has returned, and takes them again when it is shown.
+// unseen): it gives back its picture at once, before the window shown in its
+// place takes memory of its own, and its native window once the handler that
+// hid it has returned; it takes them again when it is shown.
 void FormWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     heldButton_ = Qt::NoButton; // the held button's release may never reach a hidden window
+    picture_ = QPixmap();
+    if (form_.design().picture)
+        QPixmapCache::remove(QString::fromLatin1(form_.design().picture));
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (isVisible())
-                return;
-            destroy();
-            picture_ = QPixmap();
-            if (form_.design().picture)
-                QPixmapCache::remove(QString::fromLatin1(form_.design().picture));
+            if (!isVisible())
+                destroy();
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #include "form2.h"
 
 #include "form1.h"
+#include "form1_design.h"
 #include "form2_design.h"
 #include "form3.h"
 #include "program.h"
@@ -12,7 +13,10 @@ constexpr forms::Colour launchColour = 0x0000FF; // red
 
 } // namespace
 
-Form2::Form2() : Form(form2Design, events()) {}
+Form2::Form2() : Form(form2Design, events())
+{
+    opens(form1Design);
+}
 
 forms::EventTable Form2::events()
 {
