@@ -31,8 +31,8 @@ start_x() {
 }
 
 # Starts the program in the folder $work, whose NAXO_test.mdb the test made,
-# in a process group of its own, so that ending it also ends what it started
-# (the build that scripts/run runs first).
+# in a process group of its own, so that ending it also ends anything it
+# started.
 start_program() {
   (cd "$work" && exec setsid "$program" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program_pid=$!
