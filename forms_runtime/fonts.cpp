@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace forms {
 
@@ -74,40 +75,90 @@ const FaceFile* faceFileFor(const char* family, bool bold, bool italic)
     return upright;
 }
 
-void registerFace(const FaceFile& face)
+QByteArray faceBytes(const FaceFile& face)
 {
-    static bool registered[std::size(faceFiles)] = {};
-    bool& done = registered[&face - faceFiles];
-    if (done)
-        return;
-    done = true;
     // The resources are stored uncompressed, so the font is read in place.
     const QResource resource(QString::fromLatin1(face.resource));
-    QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
 }
 
-// A big-endian 16-bit value of a font table.
-int tableValue(const QByteArray& table, qsizetype offset)
+// A big-endian 16-bit value of a font file.
+int uint16At(const QByteArray& bytes, qsizetype offset)
 {
-    return (std::uint8_t(table[offset]) << 8) | std::uint8_t(table[offset + 1]);
+    return (std::uint8_t(bytes[offset]) << 8) | std::uint8_t(bytes[offset + 1]);
 }
 
-// The face's full ascent and descent from its OS/2 table (usWinAscent and
-// usWinDescent), scaled and rounded to pixels as the designs' platform does;
-// Qt's own line metrics come from the face's typographic values, which leave
-// marks above capitals outside the line.
-void setLineMetrics(StandInFont& standIn, int pixelSize)
+std::uint32_t uint32At(const QByteArray& bytes, qsizetype offset)
 {
-    const QRawFont face = QRawFont::fromFont(standIn.font);
-    const QByteArray os2 = face.fontTable("OS/2");
-    const qreal unitsPerEm = face.unitsPerEm();
-    if (os2.size() >= 78 && unitsPerEm > 0) {
-        standIn.ascent = int(std::lround(tableValue(os2, 74) * pixelSize / unitsPerEm));
-        standIn.descent = int(std::lround(tableValue(os2, 76) * pixelSize / unitsPerEm));
+    return (std::uint32_t(uint16At(bytes, offset)) << 16) | std::uint32_t(uint16At(bytes, offset + 2));
+}
+
+// A table of a font file, empty where the file has none or is cut short.
+QByteArray fontTable(const QByteArray& file, const char (&tag)[5])
+{
+    if (file.size() < 12)
+        return {};
+    const int tableCount = uint16At(file, 4);
+    for (qsizetype record = 12; record < 12 + 16 * qsizetype(tableCount) && record + 16 <= file.size(); record += 16) {
+        if (std::memcmp(file.constData() + record, tag, 4) != 0)
+            continue;
+        const std::uint32_t offset = uint32At(file, record + 8);
+        const std::uint32_t length = uint32At(file, record + 12);
+        if (offset > std::uint32_t(file.size()) || length > std::uint32_t(file.size()) - offset)
+            return {};
+        return QByteArray::fromRawData(file.constData() + offset, qsizetype(length));
+    }
+    return {};
+}
+
+// The face's full ascent and descent (the OS/2 table's usWinAscent and
+// usWinDescent) in font units: Qt's own line metrics come from the face's
+// typographic values, which leave marks above capitals outside the line.
+struct FaceMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int unitsPerEm = 0;
+
+    bool known() const { return unitsPerEm > 0; }
+};
+
+FaceMetrics faceMetrics(const QByteArray& os2, const QByteArray& head)
+{
+    if (os2.size() < 78 || head.size() < 20)
+        return {};
+    return {uint16At(os2, 74), uint16At(os2, 76), uint16At(head, 18)};
+}
+
+// A face that goes with the program is registered and its metrics read from
+// its file once, the first time a design asks for it.
+const FaceMetrics& registerFace(const FaceFile& face)
+{
+    static std::optional<FaceMetrics> registered[std::size(faceFiles)];
+    std::optional<FaceMetrics>& metrics = registered[&face - faceFiles];
+    if (!metrics) {
+        const QByteArray file = faceBytes(face);
+        QFontDatabase::addApplicationFontFromData(file);
+        metrics = faceMetrics(fontTable(file, "OS/2"), fontTable(file, "head"));
+    }
+    return *metrics;
+}
+
+// Line metrics in pixels, rounded as the designs' platform rounds them; a
+// face without them (the last resort, from the system) gives Qt's own.
+void setLineMetrics(StandInFont& standIn, const FaceMetrics& face, int pixelSize)
+{
+    if (face.known()) {
+        standIn.ascent = int(std::lround(double(face.ascent) * pixelSize / face.unitsPerEm));
+        standIn.descent = int(std::lround(double(face.descent) * pixelSize / face.unitsPerEm));
+        return;
+    }
+    const QRawFont raw = QRawFont::fromFont(standIn.font);
+    const FaceMetrics rawMetrics = faceMetrics(raw.fontTable("OS/2"), raw.fontTable("head"));
+    if (rawMetrics.known()) {
+        setLineMetrics(standIn, rawMetrics, pixelSize);
     } else {
-        standIn.ascent = int(std::ceil(face.ascent()));
-        standIn.descent = int(std::ceil(face.descent()));
+        standIn.ascent = int(std::ceil(raw.ascent()));
+        standIn.descent = int(std::ceil(raw.descent()));
     }
 }
 
@@ -116,8 +167,8 @@ void setLineMetrics(StandInFont& standIn, int pixelSize)
 StandInFont standInFont(const FontDesign& design)
 {
     const StandIn& standIn = standInFor(design.name);
-    if (const FaceFile* face = faceFileFor(standIn.family, design.bold, design.italic))
-        registerFace(*face);
+    const FaceFile* face = faceFileFor(standIn.family, design.bold, design.italic);
+    const FaceMetrics metrics = face ? registerFace(*face) : FaceMetrics();
     const int pixelSize = int(std::lround(design.size * 96.0 / 72.0));
 
     StandInFont result;
@@ -126,7 +177,7 @@ StandInFont standInFont(const FontDesign& design)
     result.font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
     result.font.setItalic(design.italic);
     result.font.setHintingPreference(QFont::PreferFullHinting);
-    setLineMetrics(result, pixelSize);
+    setLineMetrics(result, metrics, pixelSize);
     if (design.bold)
         result.emboldening = int(std::lround(standIn.emboldening * pixelSize));
     return result;
