@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Started where no display can be reached, the program says so in one
-# Ukrainian line and ends with status 1, instead of Qt's abort.
+# Ukrainian line and ends with status 1, instead of Qt's abort; the run
+# command says the same line before it starts the program.
 # no_display.sh PROGRAM
 program=$1
+run_command=$(dirname "$0")/../../scripts/run
 source "$(dirname "$0")/lib.sh"
 line="Немає графічного сеансу: програмі ніде показати вікно. Запустіть її на робочому столі (потрібен DISPLAY або WAYLAND_DISPLAY)."
 
@@ -19,3 +21,4 @@ for display in "" ":$free_display"; do
   [ "$status" = 1 ] || fail "display '$display': status $status: $(cat "$work/stderr.txt")"
   [ "$(cat "$work/stderr.txt")" = "$line" ] || fail "display '$display': it said $(cat "$work/stderr.txt")"
 done
+grep -qF "$line" "$run_command" || fail "scripts/run says something else where no display can be reached"
