@@ -9,18 +9,10 @@
 #include <typeindex>
 #include <unordered_map>
 
-class QApplication;
-
 namespace forms {
 
 class Form;
 class RuntimeError;
-
-// Makes the program's QApplication. Where Qt can reach no display it would
-// end the program with an abort and English advice to reinstall; instead
-// the program says in one Ukrainian line that it needs a graphical session
-// and ends with status 1.
-std::unique_ptr<QApplication> openApplication(int& argc, char** argv);
 
 // The running program: the global window instances, the timers, and the
 // program's end. One exists at a time, made after the QApplication.

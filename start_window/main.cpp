@@ -1,5 +1,6 @@
 // Starts the program: the runtime shows the first window; everything after
 // that is the windows' handlers.
+#include "application.h"
 #include "form2.h"
 #include "program.h"
 #include "program_identity.h"
