@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegion>
-#include <QResource>
 
 namespace forms {
 
@@ -29,21 +28,25 @@ QByteArray readResource(const QString& path)
 
 } // namespace
 
+QImage readPicture(const char* resourcePath)
+{
+    const QString path = QString::fromLatin1(resourcePath);
+    if (path.endsWith(QLatin1String(".ico"))) {
+        std::vector<QImage> images = readIconImages(readResource(path));
+        return images.empty() ? QImage() : std::move(images.front());
+    }
+    if (path.endsWith(QLatin1String(".pixels")))
+        return readStoredPicture(path);
+    return QImageReader(path).read();
+}
+
 QPixmap loadPicture(const char* resourcePath)
 {
     const QString key = QString::fromLatin1(resourcePath);
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        if (key.endsWith(QLatin1String(".ico"))) {
-            const std::vector<QImage> images = readIconImages(readResource(key));
-            if (!images.empty())
-                picture = QPixmap::fromImage(images.front());
-        } else if (key.endsWith(QLatin1String(".pixels"))) {
-            picture = QPixmap::fromImage(readStoredPixels(QResource(key).uncompressedData()));
-        } else {
-            // Decoded by hand: QPixmap::load() would keep a second cache entry.
-            picture = QPixmap::fromImage(QImageReader(key).read());
-        }
+        // Decoded here, not by QPixmap::load(), which would keep a second cache entry.
+        picture = QPixmap::fromImage(readPicture(resourcePath));
         QPixmapCache::insert(key, picture);
     }
     return picture;

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -136,6 +137,9 @@ private:
     TimerScheduler& scheduler_;
 };
 
+// A picture of the designs: an icon's first image, stored pixels, or any
+// other picture through Qt's readers.
+QImage readPicture(const char* resourcePath);
 // Decodes a picture of the designs once per process.
 QPixmap loadPicture(const char* resourcePath);
 // All the images of an icon of the designs.

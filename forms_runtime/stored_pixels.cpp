@@ -1,25 +1,53 @@
 #include "stored_pixels.h"
 
+#include <QResource>
 #include <QtEndian>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace forms {
 
 namespace {
 
 // The magic, the width and the height as 32-bit little-endian numbers; the
-// header's size keeps the pixels aligned to 32 bits.
-constexpr char magic[4] = {'P', 'I', 'X', '1'};
+// header's size keeps the pixels aligned to 32 bits. The magic says whether
+// the pixels are opaque or carry premultiplied alpha (a transparent picture).
+struct Kind {
+    char magic[4];
+    QImage::Format format;
+};
+constexpr Kind opaque = {{'P', 'I', 'X', '1'}, QImage::Format_RGB32};
+constexpr Kind transparent = {{'P', 'I', 'X', 'A'}, QImage::Format_ARGB32_Premultiplied};
 constexpr qsizetype headerSize = 12;
-constexpr QImage::Format storedFormat = QImage::Format_RGB32;
+
+const Kind* kindOf(const QByteArray& bytes)
+{
+    for (const Kind* kind : {&opaque, &transparent})
+        if (bytes.size() >= headerSize && std::memcmp(bytes.constData(), kind->magic, 4) == 0)
+            return kind;
+    return nullptr;
+}
+
+void giveBackPages(const QResource& resource)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + std::uintptr_t(resource.size())) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+}
 
 } // namespace
 
 QByteArray storedPixels(const QImage& image)
 {
-    const QImage pixels = image.convertToFormat(storedFormat);
+    const Kind& kind = image.hasAlphaChannel() ? transparent : opaque;
+    const QImage pixels = image.convertToFormat(kind.format);
     QByteArray bytes(headerSize, '\0');
-    std::memcpy(bytes.data(), magic, sizeof magic);
+    std::memcpy(bytes.data(), kind.magic, 4);
     qToLittleEndian<quint32>(quint32(pixels.width()), bytes.data() + 4);
     qToLittleEndian<quint32>(quint32(pixels.height()), bytes.data() + 8);
     for (int y = 0; y < pixels.height(); ++y)
@@ -29,7 +57,8 @@ QByteArray storedPixels(const QImage& image)
 
 QImage readStoredPixels(const QByteArray& bytes)
 {
-    if (bytes.size() < headerSize || std::memcmp(bytes.constData(), magic, sizeof magic) != 0)
+    const Kind* kind = kindOf(bytes);
+    if (!kind)
         return {};
     const quint32 width = qFromLittleEndian<quint32>(bytes.constData() + 4);
     const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 8);
@@ -40,7 +69,15 @@ QImage readStoredPixels(const QByteArray& bytes)
     auto* held = new QByteArray(bytes);
     return QImage(
         reinterpret_cast<const uchar*>(held->constData() + headerSize), int(width), int(height), int(width) * 4,
-        storedFormat, [](void* data) { delete static_cast<QByteArray*>(data); }, held);
+        kind->format, [](void* data) { delete static_cast<QByteArray*>(data); }, held);
+}
+
+QImage readStoredPicture(const QString& resourcePath)
+{
+    const QResource resource(resourcePath);
+    QImage picture = readStoredPixels(resource.uncompressedData());
+    giveBackPages(resource);
+    return picture;
 }
 
 } // namespace forms

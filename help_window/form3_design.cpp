@@ -17,7 +17,7 @@ constexpr ControlDesign paragraph(const char* name, int index, int top, int widt
 // Stacking order, topmost first.
 constexpr ControlDesign controls[] = {
     {.name = "Picture1", .kind = ControlClass::PictureBox, .left = 120, .top = 120, .width = 9375, .height = 6255,
-     .picture = ":/assets/help_picture.gif"},
+     .picture = ":/assets/help_picture.pixels"},
     paragraph("Label2", 1, 8880, 7215, 1215,
               "5. Фон вікна тесту має властивість міняти колір: після неправильної відповіді він стає сірого "
               "відтінку і залишається таким доки не буде дана правильна відповідь на тест. Відразу після "

@@ -43,7 +43,7 @@ constexpr ControlDesign controls[] = {
     {.name = "Timer2", .kind = ControlClass::Timer, .enabled = false, .interval = 1},
     {.name = "Timer1", .kind = ControlClass::Timer, .enabled = false, .interval = 1},
     {.name = "Image5", .kind = ControlClass::Image, .left = 9600, .top = 120, .width = 360, .height = 360,
-     .picture = ":/assets/help_icon.gif", .toolTip = "Довідка"},
+     .picture = ":/assets/help_icon.pixels", .toolTip = "Довідка"},
     {.name = "Label12", .kind = ControlClass::Label, .left = 8160, .top = 4560, .width = 975, .height = 255,
      .tabIndex = 16, .text = "з 20-ти", .font = courierNew(9.75, true, false, 0), .foreColor = navy,
      .backStyle = BackStyle::Transparent},
@@ -87,9 +87,9 @@ constexpr ControlDesign controls[] = {
      .visible = false, .tabIndex = 14, .text = "Результат тесту", .font = courierNew(14.25, true),
      .backStyle = BackStyle::Transparent},
     {.name = "Image2", .kind = ControlClass::Image, .left = 0, .top = 0, .width = 10140, .height = 7365,
-     .visible = false, .picture = ":/assets/test_background_grey.jpg"},
+     .visible = false, .picture = ":/assets/test_background_grey.pixels"},
     {.name = "Image1", .kind = ControlClass::Image, .left = 0, .top = 0, .width = 10140, .height = 7365,
-     .picture = ":/assets/test_background.jpg"},
+     .picture = ":/assets/test_background.pixels"},
 };
 
 // clang-format on

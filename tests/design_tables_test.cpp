@@ -1,12 +1,12 @@
 // Every window design is a consistent table: one row per control, arrays
 // numbered from 0, bindings to an existing data control, pictures that exist
 // at the size the design gives them.
+#include "controls.h"
 #include "form1_design.h"
 #include "form2_design.h"
 #include "form3_design.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -21,8 +21,7 @@ const std::pair<const char*, const FormDesign*> designs[] = {
 
 QSize pictureSize(const char* resource)
 {
-    QImageReader reader{QString::fromLatin1(resource)};
-    return reader.read().size();
+    return forms::readPicture(resource).size();
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using namespace forms;
 
 namespace {
 
-constexpr const char* greyBackground = ":/assets/test_background_grey.jpg";
+constexpr const char* greyBackground = ":/assets/test_background_grey.pixels";
 constexpr const char* arrow = ":/assets/arrow_green.ico";
 
 constexpr ControlDesign controls[] = {

@@ -15,16 +15,37 @@ namespace {
 using forms::readStoredPixels;
 using forms::storedPixels;
 
-TEST(StoredPixels, StartBackgroundShowsTheBitmapsPixels)
+// Each picture stored as pixels, beside the picture of the designs it is made from.
+struct StoredPicture {
+    const char* name;
+    const char* design;
+    const char* resource;
+};
+
+class StoredPictures : public testing::TestWithParam<StoredPicture> {};
+
+TEST_P(StoredPictures, ShowThePixelsOfTheirPicture)
 {
-    const QImage bitmap =
-        QImage(QStringLiteral(ASSETS_DIR "/start_background.bmp")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(bitmap.isNull());
-    const QImage stored =
-        readStoredPixels(QResource(QStringLiteral(":/assets/start_background.pixels")).uncompressedData());
-    EXPECT_EQ(stored.format(), QImage::Format_RGB32);
-    EXPECT_EQ(stored, bitmap);
+    const QImage read(QString::fromLatin1(GetParam().design));
+    ASSERT_FALSE(read.isNull());
+    const QImage design =
+        read.convertToFormat(read.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage stored = forms::readStoredPicture(QString::fromLatin1(GetParam().resource));
+    EXPECT_EQ(stored.format(), design.format());
+    EXPECT_EQ(stored, design);
+    // Its packed bytes were given back once unpacked; read again, they are the same.
+    EXPECT_EQ(forms::readStoredPicture(QString::fromLatin1(GetParam().resource)), design);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, StoredPictures,
+    testing::Values(StoredPicture{"start", ASSETS_DIR "/start_background.bmp", ":/assets/start_background.pixels"},
+                    StoredPicture{"test", ASSETS_DIR "/test_background.jpg", ":/assets/test_background.pixels"},
+                    StoredPicture{"grey", ASSETS_DIR "/test_background_grey.jpg",
+                                  ":/assets/test_background_grey.pixels"},
+                    StoredPicture{"help_icon", ASSETS_DIR "/help_icon.gif", ":/assets/help_icon.pixels"},
+                    StoredPicture{"help_picture", ASSETS_DIR "/help_picture.gif", ":/assets/help_picture.pixels"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StoredPixels, AnOddSizedPictureComesBackPixelForPixel)
 {
@@ -34,6 +55,16 @@ TEST(StoredPixels, AnOddSizedPictureComesBackPixelForPixel)
             picture.setPixel(x, y, qRgb(x * 30, y * 80, (x + y) * 20));
     const QImage stored = readStoredPixels(storedPixels(picture));
     EXPECT_EQ(stored, picture.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(StoredPixels, ATransparentPictureKeepsItsTransparency)
+{
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    picture.setPixel(1, 1, qRgba(200, 100, 50, 255));
+    picture.setPixel(2, 0, qRgba(0, 0, 255, 128));
+    const QImage stored = readStoredPixels(storedPixels(picture));
+    EXPECT_EQ(stored, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(StoredPixels, TheImageOutlivesTheBytesItWasReadFrom)
