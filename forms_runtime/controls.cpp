@@ -127,8 +127,7 @@ void Label::paint(QPainter& painter) const
 
 // --- Image
 
-// A hidden image takes its picture when it is first shown; by then the
-// picture is usually decoded ahead (pictures_ahead.h).
+// A hidden image takes its picture when it is first shown.
 Image::Image(Form& form, const ControlDesign& design) : Control(form, design)
 {
     if (design.visible)

@@ -140,7 +140,7 @@ private:
 // A picture of the designs: an icon's first image, stored pixels, or any
 // other picture through Qt's readers.
 QImage readPicture(const char* resourcePath);
-// Decodes a picture of the designs once per process.
+// A picture of the designs, read once per process.
 QPixmap loadPicture(const char* resourcePath);
 // All the images of an icon of the designs.
 QIcon loadIcon(const char* resourcePath);

@@ -1,7 +1,6 @@
 #include "form.h"
 
 #include "form_window.h"
-#include "pictures_ahead.h"
 #include "program.h"
 #include "runtime_error.h"
 
@@ -88,13 +87,6 @@ void Form::checkDeclarations() const
     for (const EventBinding& b : events_)
         if (b.control != formEvents && !designRow(b.control))
             throw missing(" handles events of a missing control ", b.control);
-}
-
-void Form::firstPainted() const
-{
-    decodeHiddenPicturesWhenIdle(design_);
-    for (const FormDesign* later : opensLater_)
-        decodeShownPicturesWhenIdle(*later);
 }
 
 void Form::declareControl(std::string_view name, ControlClass kind, bool isArray)

@@ -51,14 +51,7 @@ public:
     // Names that the window's handlers use, checked against the design at load.
     void declareControl(std::string_view name, ControlClass kind, bool isArray);
 
-    // The window has painted for the first time: what it and the windows it
-    // opens will show is decoded while the program waits for input.
-    void firstPainted() const;
-
 protected:
-    // A window this one opens: its pictures are decoded ahead.
-    void opens(const FormDesign& later) { opensLater_.push_back(&later); }
-
     // Called at every load, before Form_Load: a window class puts its own
     // fields back to their values at creation, so a window loaded anew starts
     // afresh like its new controls.
@@ -83,7 +76,6 @@ private:
     const FormDesign& design_;
     EventTable events_;
     std::vector<Declaration> declarations_;
-    std::vector<const FormDesign*> opensLater_;
     FormWindow* window_ = nullptr;
     Program* program_ = nullptr;
 };

@@ -199,8 +199,6 @@ void FormWindow::paintEvent(QPaintEvent* event)
     for (std::size_t i = bottom; i-- > 0;)
         if (controls_[i]->isLightweight() && controls_[i]->Visible() && region.intersects(controls_[i]->rect()))
             controls_[i]->paint(painter);
-    if (!std::exchange(painted_, true))
-        form_.firstPainted();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event)

@@ -57,7 +57,6 @@ private:
     Form& form_;
     std::vector<std::unique_ptr<Control>> controls_; // topmost first
     QPixmap picture_;
-    bool painted_ = false;
     bool centringWithFrame_ = false;            // centred before the window manager framed the window
     Qt::MouseButton heldButton_ = Qt::NoButton; // the button that owns the press
     Control* pressTarget_ = nullptr;            // nullptr: the window itself

@@ -4,8 +4,6 @@
 #include <QtEndian>
 #include <cstdint>
 #include <cstring>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace forms {
 
@@ -28,16 +26,6 @@ const Kind* kindOf(const QByteArray& bytes)
         if (bytes.size() >= headerSize && std::memcmp(bytes.constData(), kind->magic, 4) == 0)
             return kind;
     return nullptr;
-}
-
-void giveBackPages(const QResource& resource)
-{
-    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(resource.data());
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (start + std::uintptr_t(resource.size())) & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 } // namespace
@@ -65,8 +53,10 @@ QImage readStoredPixels(const QByteArray& bytes)
     if (width == 0 || height == 0 || width > 0x4000 || height > 0x4000 ||
         bytes.size() - headerSize != qsizetype(width) * height * 4)
         return {};
+    // A picture's rows must be aligned to 32 bits; bytes that are not are copied.
+    const bool aligned = reinterpret_cast<std::uintptr_t>(bytes.constData()) % 4 == 0;
     // The image keeps its own reference to the bytes for as long as it lives.
-    auto* held = new QByteArray(bytes);
+    auto* held = new QByteArray(aligned ? bytes : QByteArray(bytes.constData(), bytes.size()));
     return QImage(
         reinterpret_cast<const uchar*>(held->constData() + headerSize), int(width), int(height), int(width) * 4,
         kind->format, [](void* data) { delete static_cast<QByteArray*>(data); }, held);
@@ -74,10 +64,12 @@ QImage readStoredPixels(const QByteArray& bytes)
 
 QImage readStoredPicture(const QString& resourcePath)
 {
+    // Stored uncompressed, the pixels are drawn from where they lie in the
+    // program file: showing a picture copies and unpacks nothing.
     const QResource resource(resourcePath);
-    QImage picture = readStoredPixels(resource.uncompressedData());
-    giveBackPages(resource);
-    return picture;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+    return readStoredPixels(bytes);
 }
 
 } // namespace forms

@@ -1,7 +1,6 @@
 #include "form2.h"
 
 #include "form1.h"
-#include "form1_design.h"
 #include "form2_design.h"
 #include "form3.h"
 #include "program.h"
@@ -13,10 +12,7 @@ constexpr forms::Colour launchColour = 0x0000FF; // red
 
 } // namespace
 
-Form2::Form2() : Form(form2Design, events())
-{
-    opens(form1Design);
-}
+Form2::Form2() : Form(form2Design, events()) {}
 
 forms::EventTable Form2::events()
 {

@@ -3,11 +3,14 @@
 // a whole picture show nothing.
 #include "stored_pixels.h"
 
+#include "controls.h"
+
 #include <QImage>
 #include <QResource>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -33,8 +36,9 @@ TEST_P(StoredPictures, ShowThePixelsOfTheirPicture)
     const QImage stored = forms::readStoredPicture(QString::fromLatin1(GetParam().resource));
     EXPECT_EQ(stored.format(), design.format());
     EXPECT_EQ(stored, design);
-    // Its packed bytes were given back once unpacked; read again, they are the same.
-    EXPECT_EQ(forms::readStoredPicture(QString::fromLatin1(GetParam().resource)), design);
+    // A window draws it from the program file in place, not from a copy.
+    EXPECT_EQ(forms::loadPicture(GetParam().resource).toImage().constBits(),
+              QResource(QString::fromLatin1(GetParam().resource)).data() + 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,6 +80,16 @@ TEST(StoredPixels, TheImageOutlivesTheBytesItWasReadFrom)
         stored = readStoredPixels(storedPixels(picture));
     }
     EXPECT_EQ(stored.pixel(1, 1), qRgb(10, 20, 30));
+}
+
+TEST(StoredPixels, BytesOffTheAlignmentOfRowsAreReadFromACopy)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(40, 50, 60));
+    const QByteArray buffer = QByteArray(1, '\0') + storedPixels(picture);
+    const QImage stored = readStoredPixels(QByteArray::fromRawData(buffer.constData() + 1, buffer.size() - 1));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(stored.constBits()) % 4, 0u);
+    EXPECT_EQ(stored, picture);
 }
 
 struct Malformed {
