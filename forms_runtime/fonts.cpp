@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "resource_pages.h"
+
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QResource>
@@ -138,6 +140,7 @@ const FaceMetrics& registerFace(const FaceFile& face)
     if (!metrics) {
         const QByteArray file = faceBytes(face);
         QFontDatabase::addApplicationFontFromData(file);
+        noteResourcePages(file.constData(), std::size_t(file.size()));
         metrics = faceMetrics(fontTable(file, "OS/2"), fontTable(file, "head"));
     }
     return *metrics;

@@ -4,6 +4,7 @@
 #include "form.h"
 #include "key_codes.h"
 #include "program.h"
+#include "resource_pages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -182,7 +183,12 @@ void FormWindow::unload()
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
-    const QRegion& region = event->region();
+    paint(event->region());
+    giveBackResourcePages();
+}
+
+void FormWindow::paint(const QRegion& region)
+{
     QPainter painter(this);
     painter.setClipRegion(region);
     // Drawing starts at the topmost control that hides all of the region

@@ -48,6 +48,7 @@ protected:
 
 private:
     void createControls();
+    void paint(const QRegion& region);
     void orderTabStops();
     void placeOnScreen();
     void centreOnScreen(QSize outerSize);

@@ -1,5 +1,7 @@
 #include "stored_pixels.h"
 
+#include "resource_pages.h"
+
 #include <QResource>
 #include <QtEndian>
 #include <cstdint>
@@ -69,7 +71,10 @@ QImage readStoredPicture(const QString& resourcePath)
     const QResource resource(resourcePath);
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
-    return readStoredPixels(bytes);
+    QImage picture = readStoredPixels(bytes);
+    if (!picture.isNull())
+        noteResourcePages(bytes.constData(), std::size_t(bytes.size()));
+    return picture;
 }
 
 } // namespace forms

@@ -13,7 +13,7 @@ QByteArray storedPixels(const QImage& image);
 // where the bytes are not stored pixels of a whole picture.
 QImage readStoredPixels(const QByteArray& bytes);
 // The stored pixels of an uncompressed resource compiled into the program,
-// drawn from the program file in place.
+// drawn from the program file in place (see resource_pages.h).
 QImage readStoredPicture(const QString& resourcePath);
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "stored_pixels.h"
 
 #include "controls.h"
+#include "resource_pages.h"
 
 #include <QImage>
 #include <QResource>
@@ -39,6 +40,9 @@ TEST_P(StoredPictures, ShowThePixelsOfTheirPicture)
     // A window draws it from the program file in place, not from a copy.
     EXPECT_EQ(forms::loadPicture(GetParam().resource).toImage().constBits(),
               QResource(QString::fromLatin1(GetParam().resource)).data() + 12);
+    // Its pages given back, as after a paint, it is read from the file again the same.
+    forms::giveBackResourcePages();
+    EXPECT_EQ(stored, design);
 }
 
 INSTANTIATE_TEST_SUITE_P(
