@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 #include <utility>
 
 namespace forms {
@@ -29,12 +31,18 @@ void holdMessageOrReportNoDisplay(QtMsgType type, const QMessageLogContext& cont
 
 std::unique_ptr<QApplication> openApplication(int& argc, char** argv)
 {
+    startReadingFontConfiguration();
     const QtMessageHandler previous = qInstallMessageHandler(holdMessageOrReportNoDisplay);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const QString& message : std::exchange(heldMessages, {}))
         std::fprintf(stderr, "%s\n", qPrintable(message));
     return application;
+}
+
+void startReadingFontConfiguration()
+{
+    std::thread(FcInit).detach();
 }
 
 } // namespace forms
