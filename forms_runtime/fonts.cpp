@@ -6,7 +6,6 @@
 #include <QRawFont>
 #include <QResource>
 #include <QString>
-#include <QStringList>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -32,6 +31,9 @@ constexpr StandIn standIns[] = {
     {"Courier New", "Liberation Mono", 0},
     {"Comic Sans MS", "Comic Relief", 0},
 };
+// A face no design names is drawn with DejaVu Sans. A sign that a face lacks
+// (Wine's Tahoma has no lower-case Greek) comes from the face the system's
+// font configuration finds for it, looked up only when needed.
 constexpr StandIn lastResort = {"", "DejaVu Sans", 0};
 
 // The stand-in faces go with the program (a machine may lack them); each is
@@ -175,7 +177,7 @@ StandInFont standInFont(const FontDesign& design)
     const int pixelSize = int(std::lround(design.size * 96.0 / 72.0));
 
     StandInFont result;
-    result.font.setFamilies(QStringList{QString::fromLatin1(standIn.family), QString::fromLatin1(lastResort.family)});
+    result.font.setFamily(QString::fromLatin1(standIn.family));
     result.font.setPixelSize(pixelSize);
     result.font.setWeight(design.bold ? QFont::Bold : QFont::Normal);
     result.font.setItalic(design.italic);

@@ -11,9 +11,11 @@
 #include "quiz_database.h"
 
 #include <QFile>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 using forms::Label;
 
@@ -301,5 +303,29 @@ INSTANTIATE_TEST_SUITE_P(DesignFaces, StandIn,
                          ::testing::Values(std::pair{"Tahoma", "Tahoma"}, std::pair{"MS Sans Serif", "Tahoma"},
                                            std::pair{"Courier New", "Liberation Mono"},
                                            std::pair{"Comic Sans MS", "Comic Relief"}));
+
+// Signs a question may hold that a stand-in lacks (Wine's Tahoma has no
+// lower-case Greek) are drawn from another face, never as empty boxes.
+class MissingGlyph : public WindowTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(MissingGlyph, IsDrawnFromAFaceThatHasIt)
+{
+    const forms::FontDesign design = {GetParam().first, 12, false, false, 204};
+    QTextLayout layout(QString::fromUtf8(GetParam().second), forms::standInFont(design).font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    ASSERT_FALSE(runs.empty());
+    for (const QGlyphRun& run : runs) {
+        EXPECT_TRUE(run.rawFont().supportsCharacter(QString::fromUtf8(GetParam().second).at(0)));
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0u) << run.rawFont().familyName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signs, MissingGlyph,
+                         ::testing::Values(std::pair{"Tahoma", "λ"}, std::pair{"Tahoma", "σ"},
+                                           std::pair{"Courier New", "∈"}, std::pair{"Comic Sans MS", "∑"}));
 
 } // namespace
