@@ -10,22 +10,31 @@ source "$(dirname "$0")/lib.sh"
 cp "$database" "$work/NAXO_test.mdb"
 start_x
 
-seconds_until_test_window() {
-  local start=$SECONDS
-  wait_for_window "Тест з дисципліни" 400 >/dev/null
-  echo $((SECONDS - start))
+# Milliseconds on the wall clock.
+now_ms() {
+  local microseconds=${EPOCHREALTIME/./}
+  echo $((microseconds / 1000))
 }
 
+launched=$(now_ms)
 start_program
 start_window=$(wait_for_window "^Form2$" 300) # a busy machine starts slowly
+shown=$(now_ms)
 case $case in
   countdown)
-    elapsed=$(seconds_until_test_window)
-    [ "$elapsed" -ge 24 ] && [ "$elapsed" -le 30 ] || fail "the test window opened after $elapsed s, not about 26"
+    # The countdown starts as the program loads, before its window shows, so
+    # the test window can never open sooner than 26 s after launch; a busy
+    # machine may show the start window late and delay the ticks a little.
+    wait_for_window "Тест з дисципліни" 400 >/dev/null
+    opened=$(now_ms)
+    [ $((opened - launched)) -ge 26000 ] && [ $((opened - shown)) -le 30000 ] ||
+      fail "the test window opened $((opened - launched)) ms after launch and $((opened - shown)) ms after the start window showed, not about 26 s"
     ;;
   key)
     xdotool mousemove --window "$start_window" 300 10 key a
-    elapsed=$(seconds_until_test_window)
-    [ "$elapsed" -le 2 ] || fail "a key opened the test window only after $elapsed s"
+    typed=$(now_ms)
+    wait_for_window "Тест з дисципліни" 400 >/dev/null
+    opened=$(now_ms)
+    [ $((opened - typed)) -le 3000 ] || fail "a key opened the test window only after $((opened - typed)) ms"
     ;;
 esac
